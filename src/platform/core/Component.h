@@ -1,0 +1,76 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the
+// hooks below in this order: awake (at creation, once the whole template tree
+// exists), onEnable, start (once, before the first frame tick or physics step),
+// then every frame update and every fixed physics step, trigger and contact
+// events, onDisable, onDestroy. Inactive objects receive no ticks and no events.
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Scene;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    // A disabled component gets no ticks or events; its object stays as it is.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object active in its hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const;
+
+    // Runs the routine until its first wait. It is stopped when this component
+    // is destroyed or its object is deactivated.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+
+    Lifetime& lifetime() { return lifetime_; }
+    bool destroyed() const { return destroyed_; }
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update(float dt) {}
+    virtual void fixedUpdate(float dt) {}
+    virtual void onTriggerEnter(Collider& other) {}
+    virtual void onTriggerStay(Collider& other) {}
+    virtual void onTriggerExit(Collider& other) {}
+    virtual void onContactBegin(const Collision& collision) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    // Application notifications (system pause/resume, focus, quit).
+    virtual void onApplicationPause(bool paused) {}
+    virtual void onApplicationFocus(bool focused) {}
+    virtual void onApplicationQuit() {}
+    // Adds this component's state to the run report ("game" section).
+    virtual void writeReport(nlohmann::json& game) const {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // onEnable ran without a matching onDisable
+    bool destroyed_ = false;
+};
+
+} // namespace eng

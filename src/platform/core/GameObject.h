@@ -1,0 +1,117 @@
+#pragma once
+// A scene object: name, tag, active flag, transform and owned components.
+// Only the scene creates and destroys objects (Scene::createObject,
+// Scene::instantiate, Scene::destroy).
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace eng {
+
+class Scene;
+
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    // Free-form sorting layer; renderers read it.
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    Lifetime& lifetime() { return lifetime_; }
+    bool destroyed() const { return destroyed_; }
+
+    // Kept when another scene is loaded (the whole tree under this root).
+    void setSurvivesSceneLoad(bool survives) { survivesLoad_ = survives; }
+    bool survivesSceneLoad() const { return survivesLoad_; }
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned), typeid(T));
+        return ref;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    void getComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+    // This object first, then its descendants depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : transform_.children())
+            if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        getComponents(out);
+        for (Transform* c : transform_.children()) c->gameObject().getComponentsInChildren(out, includeInactive);
+    }
+    // This object first, then its ancestors.
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* c = t->gameObject().getComponent<T>()) return c;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    void attach(std::unique_ptr<Component> c, const std::type_info& type);
+    void refreshActive(bool parentActive);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool survivesLoad_ = false;
+    bool constructing_ = false; // part of a template tree that is still being built
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Lifetime lifetime_;
+};
+
+inline Transform& Component::transform() const { return object_->transform(); }
+inline Scene& Component::scene() const { return object_->scene(); }
+
+} // namespace eng

@@ -1,0 +1,32 @@
+#pragma once
+// The engine's one shared random generator. Unseeded (random_device) by
+// default; a seed makes runs repeatable for tests and replays.
+#include <cstdint>
+#include <random>
+
+#include "platform/core/Math.h"
+
+namespace eng {
+
+class Random {
+public:
+    Random();
+    void seed(std::uint64_t seed);
+
+    // Uniform in [0, 1], both ends possible.
+    float value();
+    // Uniform point inside the unit disc.
+    Vec2 insideUnitCircle();
+    // Uniform float in [a, b], both ends possible.
+    float range(float a, float b);
+    // Uniform integer in [a, b); a when b <= a.
+    int range(int a, int b);
+
+    // The current engine's generator.
+    static Random& shared();
+
+private:
+    std::mt19937_64 gen_;
+};
+
+} // namespace eng

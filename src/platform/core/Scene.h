@@ -1,0 +1,150 @@
+#pragma once
+// The scene owns every scene object. It runs the component callbacks in
+// engine order, keeps a per-type index for cheap look-ups, schedules timed
+// routines and carries out destruction at the end of the frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneSystem.h"
+#include "platform/core/Template.h"
+
+namespace eng {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Objects created while a construction is open are created together when
+    // the outermost construction ends (awake and onEnable across the tree),
+    // so builders can set editor values after adding a component.
+    void beginConstruction();
+    void endConstruction();
+
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // Builds a copy of the template at the world pose, under the parent.
+    GameObject& instantiate(const Template& recipe, Vec3 position = {}, float rotation = 0,
+                            Transform* parent = nullptr);
+    // Takes effect at the end of the frame, or after `delay` seconds of game time.
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component);
+
+    // Active objects only.
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
+
+    // The scene's component of exactly this type on an active object.
+    template <class T>
+    T* findObjectOfType() const {
+        auto it = byType_.find(std::type_index(typeid(T)));
+        if (it == byType_.end()) return nullptr;
+        for (Component* c : it->second)
+            if (c && !c->destroyed() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
+        return nullptr;
+    }
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out) const {
+        auto it = byType_.find(std::type_index(typeid(T)));
+        if (it == byType_.end()) return;
+        for (Component* c : it->second)
+            if (c && !c->destroyed() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
+    }
+
+    template <class T>
+    T& system() {
+        auto key = std::type_index(typeid(T));
+        auto it = systems_.find(key);
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        systems_.emplace(key, std::move(owned));
+        systemOrder_.push_back(&ref);
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // Every live component, in creation order (entries may be null until compaction).
+    const std::vector<Component*>& components() const { return components_; }
+    size_t objectCount() const;
+
+    // Frame loop steps, called by the engine.
+    void runPendingStarts();
+    void fixedTick(float dt);
+    void tick(float dt);
+    void endOfFrame();
+    // Destroys every object that does not survive a scene load, at once.
+    void clearForLoad();
+    template <class Fn>
+    void forEachActiveComponent(Fn&& fn) {
+        for (size_t i = 0, n = components_.size(); i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->isActiveAndEnabled()) fn(*c);
+        }
+    }
+
+    // Routines (used through Component::startRoutine).
+    RoutineHandle startRoutine(Component& owner, Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopRoutinesOf(const Component& owner);
+    bool isRoutineRunning(RoutineHandle handle) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    struct RoutineEntry {
+        RoutineHandle id;
+        Routine::Handle handle;
+        const Component* owner;
+        std::weak_ptr<char> ownerAlive;
+        std::uint64_t suspendedFrame;
+        bool running;
+        bool stopped;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+
+    void registerComponent(Component& c, const std::type_info& type);
+    void activateComponent(Component& c);
+    void deactivateComponent(Component& c);
+    void activateTree(GameObject& object);
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& c);
+    void resumeRoutine(size_t index);
+    void resumeRoutines(bool endOfFrame);
+    void compact();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> startBatch_;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<DelayedDestroy> delayedDestroy_;
+    std::vector<GameObject*> constructed_;
+    std::vector<RoutineEntry> routines_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    int constructionDepth_ = 0;
+    RoutineHandle nextRoutineId_ = 1;
+    bool needsCompaction_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,7 @@
+#pragma once
+namespace eng { class Engine; }
+
+namespace scenes {
+// Registers the "Menu" and "Game" scenes with the engine.
+void registerScenes(eng::Engine& engine);
+}

@@ -61,6 +61,12 @@ public:
     // Adds this component's state to the run report ("game" section).
     virtual void writeReport(nlohmann::json& game) const {}
 
+protected:
+    // For engine-layer base classes (renderers, colliders) that must register
+    // with a scene system as soon as they belong to an object. Game components
+    // do not override it.
+    virtual void attached() {}
+
 private:
     friend class GameObject;
     friend class Scene;

@@ -14,6 +14,7 @@ void GameObject::attach(std::unique_ptr<Component> c, const std::type_info& type
     ref.object_ = this;
     components_.push_back(std::move(c));
     scene_->registerComponent(ref, type);
+    ref.attached();
     if (!constructing_ && activeInHierarchy_) scene_->activateComponent(ref);
 }
 

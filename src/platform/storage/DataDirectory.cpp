@@ -1,0 +1,64 @@
+#include "platform/storage/DataDirectory.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace eng {
+namespace {
+
+std::optional<std::string>& chosen() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+std::string withoutTrailingSeparators(std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string platformDefault() {
+    // SDL picks the per-user place the platform expects (XDG data home on
+    // Linux, the app's files directory on Android) and creates it.
+    char* pref = SDL_GetPrefPath("Skyhop", "Skyhop");
+    if (!pref) {
+        Log::error(std::string("Cannot find the data directory: ") + SDL_GetError() +
+                   "; using the current directory.");
+        return ".";
+    }
+    std::string path = withoutTrailingSeparators(pref);
+    SDL_free(pref);
+    // "/" loses its only character; the empty string still prefixes "/data.dat" right.
+    return path;
+}
+
+void ensureExists(const std::string& path) {
+    const std::string dir = path.empty() ? "/" : path;
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec))
+        Log::error("Cannot create the data directory " + dir + ": " +
+                   (ec ? ec.message() : std::string("a file is in the way")));
+}
+
+} // namespace
+
+void DataDirectory::set(const std::string& path) {
+    chosen() = path.empty() ? std::string(".") : withoutTrailingSeparators(path);
+    ensureExists(*chosen());
+}
+
+void DataDirectory::reset() { chosen().reset(); }
+
+std::string DataDirectory::get() {
+    if (!chosen()) chosen() = platformDefault();
+    ensureExists(*chosen());
+    return *chosen();
+}
+
+} // namespace eng

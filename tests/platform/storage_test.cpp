@@ -1,0 +1,293 @@
+#include "persistence/ScratchDirectory.h"
+#include "platform/core/Log.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/WholeFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <sys/resource.h>
+
+using eng::DataDirectory;
+using eng::FileReadStatus;
+using eng::LogCapture;
+using eng::LogLevel;
+using eng::PreferenceStore;
+using eng::WholeFile;
+using testing_support::readText;
+using testing_support::ScratchDirectory;
+using testing_support::writeText;
+namespace fs = std::filesystem;
+
+namespace {
+
+int linesAt(const LogCapture& log, LogLevel level) {
+    int n = 0;
+    for (const auto& line : log.lines()) n += line.level == level;
+    return n;
+}
+
+// Puts the data directory back to the platform default when a test ends.
+struct DataDirectoryGuard {
+    ~DataDirectoryGuard() { DataDirectory::reset(); }
+};
+
+} // namespace
+
+TEST(DataDirectory, SetDropsTrailingSeparatorsAndCreatesTheDirectory) {
+    ScratchDirectory scratch;
+    DataDirectoryGuard guard;
+    DataDirectory::set(scratch / "a/b//");
+    EXPECT_EQ(DataDirectory::get(), scratch / "a/b");
+    EXPECT_TRUE(fs::is_directory(scratch / "a/b"));
+
+    // Removed behind our back: the next get() makes it again.
+    fs::remove_all(scratch / "a");
+    EXPECT_EQ(DataDirectory::get(), scratch / "a/b");
+    EXPECT_TRUE(fs::is_directory(scratch / "a/b"));
+}
+
+TEST(DataDirectory, DefaultsToThePlatformPerUserDirectory) {
+    ScratchDirectory scratch;
+    DataDirectoryGuard guard;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", scratch.path().c_str(), 1);
+    DataDirectory::reset();
+    const std::string dir = DataDirectory::get();
+    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+
+    EXPECT_EQ(dir, scratch / "Skyhop/Skyhop");
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
+TEST(DataDirectory, APathThatCannotBeCreatedIsReportedAndWritesThenFail) {
+    ScratchDirectory scratch;
+    DataDirectoryGuard guard;
+    writeText(scratch / "file", "x"); // a file where a directory should be
+    LogCapture log;
+    DataDirectory::set(scratch / "file/data");
+    EXPECT_TRUE(log.contains("Cannot create the data directory " + scratch / "file/data"));
+    EXPECT_FALSE(WholeFile::writeSafely(DataDirectory::get() + "/data.dat", std::string_view("abc")));
+    EXPECT_TRUE(log.contains("Cannot save " + scratch / "file/data/data.dat"));
+}
+
+TEST(WholeFile, ReadReportsWhatItFound) {
+    ScratchDirectory scratch;
+    writeText(scratch / "small", "hello");
+    writeText(scratch / "empty", "");
+    writeText(scratch / "big", std::string(101, 'x'));
+    writeText(scratch / "limit", std::string(100, 'x'));
+    fs::create_directory(scratch / "dir");
+
+    struct Case {
+        const char* name;
+        FileReadStatus status;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"small", FileReadStatus::Ok, 5},      {"empty", FileReadStatus::Ok, 0},
+        {"limit", FileReadStatus::Ok, 100},    {"big", FileReadStatus::TooLarge, 0},
+        {"missing", FileReadStatus::NotFound, 0}, {"dir", FileReadStatus::Failed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const eng::FileReadResult result = WholeFile::read(scratch / c.name, 100);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.bytes.size(), c.size);
+        if (c.status == FileReadStatus::Failed) {
+            EXPECT_FALSE(result.error.empty());
+        }
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(WholeFile::read(scratch / "small", 100).bytes.data()), 5),
+              "hello");
+}
+
+TEST(WholeFile, SafeWriteCreatesAndReplacesLeavingNoTemporaryFile) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "data.dat";
+    LogCapture log;
+    ASSERT_TRUE(WholeFile::writeSafely(path, std::string_view("first, longer content")));
+    EXPECT_EQ(readText(path), "first, longer content");
+    ASSERT_TRUE(WholeFile::writeSafely(path, std::string_view("second")));
+    EXPECT_EQ(readText(path), "second");
+    EXPECT_FALSE(fs::exists(WholeFile::temporaryPathFor(path)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Keeps file writes of this process under `bytes` while alive; a write past it
+// fails with EFBIG instead of killing the process. Works as root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(WholeFile, AFailedWriteKeepsTheOldFile) {
+    static const std::string bigger(64 * 1024, 'n');
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string& path)> sabotagedWrite;
+    };
+    const Case cases[] = {
+        {"temporary file cannot be created",
+         [](const std::string& path) {
+             fs::create_directories(WholeFile::temporaryPathFor(path) + "/occupied");
+             return WholeFile::writeSafely(path, bigger);
+         }},
+        {"disk full while writing",
+         [](const std::string& path) {
+             FileSizeLimit limit(4096);
+             return WholeFile::writeSafely(path, bigger);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDirectory scratch;
+        const std::string path = scratch / "data.dat";
+        ASSERT_TRUE(WholeFile::writeSafely(path, std::string_view("old save")));
+
+        LogCapture log;
+        EXPECT_FALSE(c.sabotagedWrite(path));
+        EXPECT_EQ(readText(path), "old save");
+        EXPECT_EQ(linesAt(log, LogLevel::Error), 1);
+        EXPECT_TRUE(log.contains("Cannot save " + path));
+        EXPECT_FALSE(fs::is_regular_file(WholeFile::temporaryPathFor(path))) << "no half-written file is left";
+    }
+}
+
+TEST(WholeFile, AFailedRenameRemovesTheTemporaryFile) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "data.dat";
+    fs::create_directories(path + "/inside"); // a non-empty directory cannot be replaced by a file
+    LogCapture log;
+    EXPECT_FALSE(WholeFile::writeSafely(path, std::string_view("new")));
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    EXPECT_FALSE(fs::exists(WholeFile::temporaryPathFor(path)));
+    EXPECT_TRUE(log.contains("Cannot save " + path + ": replacing failed"));
+}
+
+TEST(PreferenceStore, ValuesSurviveAReloadOnlyAfterSave) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "prefs.json";
+    {
+        PreferenceStore store(path);
+        store.SetInt("highscore", 12);
+        store.SetInt("cubes", -3);
+        store.SetFloat("volume", 0.25f);
+        store.SetString("name", "pilot");
+        store.SetInt("gone", 1);
+        store.DeleteKey("gone");
+        EXPECT_FALSE(PreferenceStore(path).HasKey("highscore")) << "nothing reaches the file before Save()";
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("highscore"), 12);
+    EXPECT_EQ(store.GetInt("cubes"), -3);
+    EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+    EXPECT_EQ(store.GetString("name"), "pilot");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetInt("missing", 7), 7);
+    EXPECT_EQ(store.GetInt("name", 5), 5) << "a value of another type reads as the default";
+    EXPECT_EQ(store.GetString("highscore", "d"), "d");
+
+    // The file is plain JSON a person can read.
+    const nlohmann::json json = nlohmann::json::parse(readText(path));
+    EXPECT_EQ(json.at("highscore"), 12);
+    EXPECT_EQ(json.at("name"), "pilot");
+
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(PreferenceStore(path).HasKey("highscore"));
+}
+
+TEST(PreferenceStore, ADamagedFileIsReportedAndTheStoreStartsEmpty) {
+    const std::string cases[] = {
+        "not json at all", "{\"highscore\": 12", "[1, 2, 3]", "42", std::string("\x00\xff\x13\x37", 4),
+        std::string(PreferenceStore::kMaxFileBytes + 1, ' '),
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content.substr(0, 20));
+        ScratchDirectory scratch;
+        const std::string path = scratch / "prefs.json";
+        writeText(path, content);
+        LogCapture log;
+        PreferenceStore store(path);
+        EXPECT_FALSE(store.HasKey("highscore"));
+        EXPECT_EQ(store.GetInt("highscore"), 0);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(linesAt(log, LogLevel::Warning), 1);
+        EXPECT_TRUE(log.contains("Preference file damaged in " + path));
+
+        // The next save replaces the damaged file with a good one.
+        store.SetInt("highscore", 3);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(PreferenceStore(path).GetInt("highscore"), 3);
+    }
+}
+
+TEST(PreferenceStore, UnsupportedEntriesAreSkippedAndTheRestKept) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "prefs.json";
+    writeText(path, R"({"cubes": 5, "list": [1], "flag": true, "huge": 99999999999, "big": 18446744073709551615,
+                        "volume": 0.5})");
+    LogCapture log;
+    PreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("cubes"), 5);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+    for (const char* key : {"list", "flag", "huge", "big"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(log.contains(std::string("entry \"") + key + "\" ignored")) << key;
+    }
+}
+
+TEST(PreferenceStore, AFailedSaveKeepsTheOldFileAndTheChanges) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "prefs.json";
+    PreferenceStore store(path);
+    store.SetInt("cubes", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("cubes", 2);
+    fs::create_directories(WholeFile::temporaryPathFor(path) + "/occupied");
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(PreferenceStore(path).GetInt("cubes"), 1);
+    EXPECT_EQ(store.GetInt("cubes"), 2);
+
+    fs::remove_all(WholeFile::temporaryPathFor(path));
+    EXPECT_TRUE(store.Save()) << "the change is still pending and saved once writing works";
+    EXPECT_EQ(PreferenceStore(path).GetInt("cubes"), 2);
+}
+
+TEST(PreferenceStore, SharedStoreFollowsTheDataDirectory) {
+    ScratchDirectory first, second;
+    DataDirectoryGuard guard;
+    DataDirectory::set(first.path());
+    PreferenceStore::shared().SetInt("highscore", 4);
+    ASSERT_TRUE(PreferenceStore::shared().Save());
+    EXPECT_EQ(PreferenceStore::shared().path(), first / "prefs.json");
+
+    DataDirectory::set(second.path());
+    EXPECT_FALSE(PreferenceStore::shared().HasKey("highscore"));
+    DataDirectory::set(first.path() + "/");
+    EXPECT_EQ(PreferenceStore::shared().GetInt("highscore"), 4);
+}

@@ -14,21 +14,33 @@ struct GameData {
     // Copies the persistent values of a manager that holds them under the same
     // names (the best score as `highscore`), stamping the current version.
     template <class Manager>
-        requires requires(const Manager& m) {
-            m.isRestart; m.score; m.highscore; m.cubes; m.tutorial_done; m.isRocketRotationClockWise;
-            m.master_volume; m.total_score; m.total_cubes; m.total_deaths_platform; m.total_deaths_asteroids;
-            m.total_deaths_moon; m.total_run_out_of_fuel; m.total_fuel_cans_used; m.total_magnet_used;
-            m.total_immunity_used; m.total_lasers_used;
-        }
+    requires requires(const Manager& m) {
+        m.isRestart;
+        m.score;
+        m.highscore;
+        m.cubes;
+        m.tutorial_done;
+        m.isRocketRotationClockWise;
+        m.master_volume;
+        m.total_score;
+        m.total_cubes;
+        m.total_deaths_platform;
+        m.total_deaths_asteroids;
+        m.total_deaths_moon;
+        m.total_run_out_of_fuel;
+        m.total_fuel_cans_used;
+        m.total_magnet_used;
+        m.total_immunity_used;
+        m.total_lasers_used;
+    }
     explicit GameData(const Manager& manager)
         : isRestart(manager.isRestart), score(manager.score), highScore(manager.highscore), cubes(manager.cubes),
           tutorial_done(manager.tutorial_done), isRocketRotationClockWise(manager.isRocketRotationClockWise),
           master_volume(manager.master_volume), total_score(manager.total_score), total_cubes(manager.total_cubes),
-          total_deaths_platform(manager.total_deaths_platform),
-          total_deaths_asteroids(manager.total_deaths_asteroids), total_deaths_moon(manager.total_deaths_moon),
-          total_run_out_of_fuel(manager.total_run_out_of_fuel), total_fuel_cans_used(manager.total_fuel_cans_used),
-          total_magnet_used(manager.total_magnet_used), total_immunity_used(manager.total_immunity_used),
-          total_lasers_used(manager.total_lasers_used) {}
+          total_deaths_platform(manager.total_deaths_platform), total_deaths_asteroids(manager.total_deaths_asteroids),
+          total_deaths_moon(manager.total_deaths_moon), total_run_out_of_fuel(manager.total_run_out_of_fuel),
+          total_fuel_cans_used(manager.total_fuel_cans_used), total_magnet_used(manager.total_magnet_used),
+          total_immunity_used(manager.total_immunity_used), total_lasers_used(manager.total_lasers_used) {}
 
     GameData& GetData() { return *this; }
     const GameData& GetData() const { return *this; }

@@ -17,8 +17,8 @@ constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
 constexpr std::int32_t kVersionId = 3;
 
-using MemberPointer = std::variant<std::string GameData::*, bool GameData::*, std::int32_t GameData::*,
-                                   float GameData::*>;
+using MemberPointer =
+    std::variant<std::string GameData::*, bool GameData::*, std::int32_t GameData::*, float GameData::*>;
 
 struct Field {
     const char* name;
@@ -80,7 +80,8 @@ void assign(GameData& data, const Field& field, const NrbfPrimitive& value) {
     std::visit(
         [&data, &value](auto pointer) {
             using T = std::remove_reference_t<decltype(data.*pointer)>;
-            if constexpr (std::is_same_v<T, bool>) data.*pointer = value.bits != 0;
+            if constexpr (std::is_same_v<T, bool>)
+                data.*pointer = value.bits != 0;
             else if constexpr (std::is_same_v<T, std::int32_t>)
                 data.*pointer = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
             else if constexpr (std::is_same_v<T, float>)
@@ -112,9 +113,13 @@ bool readStringValue(NrbfReader& reader, std::string* target) {
         if (target) *target = std::move(value);
         return true;
     }
-    case NrbfRecordType::ObjectNull: return true;
-    case NrbfRecordType::MemberReference: reader.readInt32(); return true;
-    default: return false;
+    case NrbfRecordType::ObjectNull:
+        return true;
+    case NrbfRecordType::MemberReference:
+        reader.readInt32();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -151,7 +156,8 @@ std::vector<std::uint8_t> GameDataCodec::encode(const GameData& data, std::strin
     info.objectId = kRootId;
     info.name = kClassName;
     info.libraryId = kLibraryId;
-    for (const Field& field : kFields) info.members.push_back(memberFor(field));
+    for (const Field& field : kFields)
+        info.members.push_back(memberFor(field));
     writer.writeClassWithMembersAndTypes(info);
 
     for (const Field& field : kFields) {
@@ -159,10 +165,14 @@ std::vector<std::uint8_t> GameDataCodec::encode(const GameData& data, std::strin
             [&writer, &data](auto pointer) {
                 const auto& value = data.*pointer;
                 using T = std::remove_cvref_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::string>) writer.writeStringObject(kVersionId, value);
-                else if constexpr (std::is_same_v<T, bool>) writer.writeBoolean(value);
-                else if constexpr (std::is_same_v<T, float>) writer.writeSingle(value);
-                else writer.writeInt32(value);
+                if constexpr (std::is_same_v<T, std::string>)
+                    writer.writeStringObject(kVersionId, value);
+                else if constexpr (std::is_same_v<T, bool>)
+                    writer.writeBoolean(value);
+                else if constexpr (std::is_same_v<T, float>)
+                    writer.writeSingle(value);
+                else
+                    writer.writeInt32(value);
             },
             field.member);
     }
@@ -193,7 +203,8 @@ GameDataDecoding GameDataCodec::decode(std::span<const std::uint8_t> bytes) {
                 return damaged("the library id " + std::to_string(library.libraryId) + " is used twice");
             continue;
         }
-        case NrbfRecordType::ClassWithMembersAndTypes: break;
+        case NrbfRecordType::ClassWithMembersAndTypes:
+            break;
         case NrbfRecordType::SystemClassWithMembers:
         case NrbfRecordType::ClassWithMembers:
         case NrbfRecordType::SystemClassWithMembersAndTypes: {
@@ -206,15 +217,15 @@ GameDataDecoding GameDataCodec::decode(std::span<const std::uint8_t> bytes) {
             if (name != kClassName) return otherClass();
             return damaged("the record is in a layout without member types");
         }
-        default: return damaged("unexpected record type " + std::to_string(static_cast<int>(type)));
+        default:
+            return damaged("unexpected record type " + std::to_string(static_cast<int>(type)));
         }
 
         const NrbfClass info = reader.readClassWithMembersAndTypes();
         if (!reader.ok()) return damaged(reader.error());
         if (info.objectId != header.rootId) return damaged("the first object is not the root");
         if (info.name != kClassName) return otherClass();
-        if (!libraries.count(info.libraryId))
-            return damaged("the record names an unknown library");
+        if (!libraries.count(info.libraryId)) return damaged("the record names an unknown library");
 
         GameDataDecoding result;
         result.data.version.clear(); // a missing member keeps its zero

@@ -10,18 +10,23 @@ std::size_t fixedSize(NrbfPrimitiveType type) {
     switch (type) {
     case NrbfPrimitiveType::Boolean:
     case NrbfPrimitiveType::Byte:
-    case NrbfPrimitiveType::SByte: return 1;
+    case NrbfPrimitiveType::SByte:
+        return 1;
     case NrbfPrimitiveType::Int16:
-    case NrbfPrimitiveType::UInt16: return 2;
+    case NrbfPrimitiveType::UInt16:
+        return 2;
     case NrbfPrimitiveType::Int32:
     case NrbfPrimitiveType::UInt32:
-    case NrbfPrimitiveType::Single: return 4;
+    case NrbfPrimitiveType::Single:
+        return 4;
     case NrbfPrimitiveType::Int64:
     case NrbfPrimitiveType::UInt64:
     case NrbfPrimitiveType::Double:
     case NrbfPrimitiveType::TimeSpan:
-    case NrbfPrimitiveType::DateTime: return 8;
-    default: return 0;
+    case NrbfPrimitiveType::DateTime:
+        return 8;
+    default:
+        return 0;
     }
 }
 
@@ -38,7 +43,8 @@ std::uint64_t NrbfReader::readLittleEndian(std::size_t size) {
         return 0;
     }
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value |= std::uint64_t{bytes_[position_ + i]} << (8 * i);
+    for (std::size_t i = 0; i < size; ++i)
+        value |= std::uint64_t{bytes_[position_ + i]} << (8 * i);
     position_ += size;
     return value;
 }
@@ -113,7 +119,8 @@ NrbfClass NrbfReader::readClassWithMembersAndTypes() {
         return info;
     }
     info.members.resize(static_cast<std::size_t>(count));
-    for (NrbfMember& member : info.members) member.name = readString();
+    for (NrbfMember& member : info.members)
+        member.name = readString();
     for (NrbfMember& member : info.members) {
         const std::uint8_t type = readByte();
         if (ok() && type > static_cast<std::uint8_t>(NrbfBinaryType::PrimitiveArray))
@@ -123,13 +130,18 @@ NrbfClass NrbfReader::readClassWithMembersAndTypes() {
     for (NrbfMember& member : info.members) {
         switch (member.type) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: member.primitive = readPrimitiveType(); break;
-        case NrbfBinaryType::SystemClass: member.className = readString(); break;
+        case NrbfBinaryType::PrimitiveArray:
+            member.primitive = readPrimitiveType();
+            break;
+        case NrbfBinaryType::SystemClass:
+            member.className = readString();
+            break;
         case NrbfBinaryType::Class:
             member.className = readString();
             member.libraryId = readInt32();
             break;
-        default: break;
+        default:
+            break;
         }
         if (!ok()) break;
     }
@@ -144,8 +156,11 @@ NrbfPrimitive NrbfReader::readPrimitive(NrbfPrimitiveType type) {
     } else if (type == NrbfPrimitiveType::Char) {
         // One UTF-8 encoded character.
         const std::uint8_t lead = readByte();
-        const std::size_t more = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-                                                 : (lead & 0xF8) == 0xF0 ? 3 : 4;
+        const std::size_t more = lead < 0x80             ? 0
+                                 : (lead & 0xE0) == 0xC0 ? 1
+                                 : (lead & 0xF0) == 0xE0 ? 2
+                                 : (lead & 0xF8) == 0xF0 ? 3
+                                                         : 4;
         if (ok() && more == 4) fail("a character value is not UTF-8");
         for (std::size_t i = 0; i < more && ok(); ++i)
             if ((readByte() & 0xC0) != 0x80 && ok()) fail("a character value is not UTF-8");

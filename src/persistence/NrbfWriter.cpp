@@ -7,7 +7,8 @@ namespace game {
 void NrbfWriter::writeByte(std::uint8_t value) { bytes_.push_back(value); }
 
 void NrbfWriter::writeUInt32(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) writeByte(static_cast<std::uint8_t>(value >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        writeByte(static_cast<std::uint8_t>(value >> shift));
 }
 
 void NrbfWriter::writeInt32(std::int32_t value) { writeUInt32(static_cast<std::uint32_t>(value)); }
@@ -46,18 +47,25 @@ void NrbfWriter::writeClassWithMembersAndTypes(const NrbfClass& info) {
     writeInt32(info.objectId);
     writeString(info.name);
     writeInt32(static_cast<std::int32_t>(info.members.size()));
-    for (const NrbfMember& member : info.members) writeString(member.name);
-    for (const NrbfMember& member : info.members) writeByte(static_cast<std::uint8_t>(member.type));
+    for (const NrbfMember& member : info.members)
+        writeString(member.name);
+    for (const NrbfMember& member : info.members)
+        writeByte(static_cast<std::uint8_t>(member.type));
     for (const NrbfMember& member : info.members) {
         switch (member.type) {
         case NrbfBinaryType::Primitive:
-        case NrbfBinaryType::PrimitiveArray: writeByte(static_cast<std::uint8_t>(member.primitive)); break;
-        case NrbfBinaryType::SystemClass: writeString(member.className); break;
+        case NrbfBinaryType::PrimitiveArray:
+            writeByte(static_cast<std::uint8_t>(member.primitive));
+            break;
+        case NrbfBinaryType::SystemClass:
+            writeString(member.className);
+            break;
         case NrbfBinaryType::Class:
             writeString(member.className);
             writeInt32(member.libraryId);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     writeInt32(info.libraryId);

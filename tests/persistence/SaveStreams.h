@@ -43,7 +43,8 @@ struct MemberValue {
 inline MemberValue primitiveMember(std::string name, game::NrbfPrimitiveType type, std::vector<std::uint8_t> raw) {
     game::NrbfMember m{std::move(name), game::NrbfBinaryType::Primitive, type, {}, 0};
     return {m, [raw](game::NrbfWriter& w) {
-                for (std::uint8_t b : raw) w.writeByte(b);
+                for (std::uint8_t b : raw)
+                    w.writeByte(b);
             }};
 }
 inline MemberValue intMember(std::string name, std::int32_t v) {
@@ -95,9 +96,11 @@ inline std::vector<std::uint8_t> buildStream(const std::vector<MemberValue>& mem
     w.writeHeader({1, -1, 1, 0});
     w.writeLibrary({2, library});
     game::NrbfClass info{1, className, {}, 2};
-    for (const MemberValue& m : members) info.members.push_back(m.member);
+    for (const MemberValue& m : members)
+        info.members.push_back(m.member);
     w.writeClassWithMembersAndTypes(info);
-    for (const MemberValue& m : members) m.write(w);
+    for (const MemberValue& m : members)
+        m.write(w);
     w.writeMessageEnd();
     return w.take();
 }
@@ -131,7 +134,8 @@ inline std::vector<DamagedCase> damagedCases() {
     };
     using O = SaveOffsets;
     for (std::size_t n = 0; n < good.size(); ++n)
-        cases.push_back({"truncated to " + std::to_string(n), {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)}});
+        cases.push_back(
+            {"truncated to " + std::to_string(n), {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)}});
     cases.push_back({"header record type", changed(0, {0x01})});
     cases.push_back({"stream major version 2", changed(9, {0x02})});
     cases.push_back({"unknown record type", changed(O::library, {0x0D})});
@@ -149,8 +153,8 @@ inline std::vector<DamagedCase> damagedCases() {
         cases.push_back({"primitive type " + std::to_string(type), changed(O::primitiveTypes, {type})});
     cases.push_back({"unknown library", changed(O::classLibraryId, {0x07})});
     cases.push_back({"record is not the root", changed(O::classRecord + 1, {0x05})});
-    cases.push_back({"library id used twice",
-                     changed(O::classRecord, {0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 'X', 0x05}, 1)});
+    cases.push_back(
+        {"library id used twice", changed(O::classRecord, {0x0C, 0x02, 0x00, 0x00, 0x00, 0x01, 'X', 0x05}, 1)});
     cases.push_back({"version is no string", changed(O::values, {0x08})});
     cases.push_back({"message end missing", changed(O::messageEnd, {0x0C})});
     cases.push_back({"record without member types", changed(O::classRecord, {0x03})});
@@ -158,7 +162,8 @@ inline std::vector<DamagedCase> damagedCases() {
     std::mt19937 random(20240611u);
     for (std::size_t size : {1u, 17u, 100u, 492u, 4096u}) {
         std::vector<std::uint8_t> noise(size);
-        for (std::uint8_t& b : noise) b = static_cast<std::uint8_t>(random());
+        for (std::uint8_t& b : noise)
+            b = static_cast<std::uint8_t>(random());
         cases.push_back({"random bytes " + std::to_string(size), noise});
     }
     return cases;

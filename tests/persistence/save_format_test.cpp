@@ -9,8 +9,8 @@
 
 using game::GameData;
 using game::GameDataCodec;
-using testing_support::SaveOffsets;
 using testing_support::sampleRecord;
+using testing_support::SaveOffsets;
 
 namespace {
 
@@ -19,7 +19,8 @@ struct Bytes {
     std::vector<std::uint8_t> b;
     Bytes& u8(std::uint8_t v) { return b.push_back(v), *this; }
     Bytes& i32(std::int32_t v) {
-        for (int i = 0; i < 4; ++i) u8(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            u8(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
         return *this;
     }
     Bytes& f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
@@ -32,10 +33,24 @@ struct Bytes {
 };
 
 const char* const kMemberNames[18] = {
-    "version", "isRestart", "score", "highScore", "cubes", "tutorial_done", "isRocketRotationClockWise",
-    "master_volume", "total_score", "total_cubes", "total_deaths_platform", "total_deaths_asteroids",
-    "total_deaths_moon", "total_run_out_of_fuel", "total_fuel_cans_used", "total_magnet_used",
-    "total_immunity_used", "total_lasers_used",
+    "version",
+    "isRestart",
+    "score",
+    "highScore",
+    "cubes",
+    "tutorial_done",
+    "isRocketRotationClockWise",
+    "master_volume",
+    "total_score",
+    "total_cubes",
+    "total_deaths_platform",
+    "total_deaths_asteroids",
+    "total_deaths_moon",
+    "total_run_out_of_fuel",
+    "total_fuel_cans_used",
+    "total_magnet_used",
+    "total_immunity_used",
+    "total_lasers_used",
 };
 
 } // namespace
@@ -46,23 +61,27 @@ TEST(SaveFormat, StreamIsByteForByteTheDocumentedLayout) {
     ASSERT_EQ(library, "Skyhop, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
 
     Bytes e;
-    e.u8(0).i32(1).i32(-1).i32(1).i32(0);       // serialisation header
-    e.u8(12).i32(2).str(library);                // library
-    e.u8(5).i32(1).str("GameData").i32(18);      // class with members and types
-    for (const char* name : kMemberNames) e.str(name);
+    e.u8(0).i32(1).i32(-1).i32(1).i32(0);   // serialisation header
+    e.u8(12).i32(2).str(library);           // library
+    e.u8(5).i32(1).str("GameData").i32(18); // class with members and types
+    for (const char* name : kMemberNames)
+        e.str(name);
     e.u8(1);
-    for (int i = 0; i < 17; ++i) e.u8(0);
-    for (std::uint8_t t : {1, 8, 8, 8, 1, 1, 11}) e.u8(t);
-    for (int i = 0; i < 10; ++i) e.u8(8);
+    for (int i = 0; i < 17; ++i)
+        e.u8(0);
+    for (std::uint8_t t : {1, 8, 8, 8, 1, 1, 11})
+        e.u8(t);
+    for (int i = 0; i < 10; ++i)
+        e.u8(8);
     e.i32(2);
-    e.u8(6).i32(3).str("1.0.8");                 // version string object
+    e.u8(6).i32(3).str("1.0.8"); // version string object
     e.u8(d.isRestart).i32(d.score).i32(d.highScore).i32(d.cubes);
     e.u8(d.tutorial_done).u8(d.isRocketRotationClockWise).f32(d.master_volume);
     for (std::int32_t v : {d.total_score, d.total_cubes, d.total_deaths_platform, d.total_deaths_asteroids,
-                           d.total_deaths_moon, d.total_run_out_of_fuel, d.total_fuel_cans_used,
-                           d.total_magnet_used, d.total_immunity_used, d.total_lasers_used})
+                           d.total_deaths_moon, d.total_run_out_of_fuel, d.total_fuel_cans_used, d.total_magnet_used,
+                           d.total_immunity_used, d.total_lasers_used})
         e.i32(v);
-    e.u8(11);                                    // message end
+    e.u8(11); // message end
 
     const std::vector<std::uint8_t> bytes = GameDataCodec::encode(d);
     EXPECT_EQ(bytes.size(), 431 + library.size());
@@ -97,8 +116,8 @@ TEST(SaveFormat, RecordIsStampedWithTheCurrentVersion) {
         bool tutorial_done = true, isRocketRotationClockWise = true;
         float master_volume = 0.5f;
         std::int32_t total_score = 1, total_cubes = 2, total_deaths_platform = 3, total_deaths_asteroids = 4,
-                     total_deaths_moon = 5, total_run_out_of_fuel = 6, total_fuel_cans_used = 7,
-                     total_magnet_used = 8, total_immunity_used = 9, total_lasers_used = 10;
+                     total_deaths_moon = 5, total_run_out_of_fuel = 6, total_fuel_cans_used = 7, total_magnet_used = 8,
+                     total_immunity_used = 9, total_lasers_used = 10;
     } manager;
     const GameData d(manager);
     EXPECT_EQ(d.version, "1.0.8");

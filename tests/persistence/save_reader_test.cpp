@@ -31,8 +31,8 @@ TEST(SaveReader, RoundTripGivesBackEveryMember) {
 TEST(SaveReader, AcceptsAnyLibraryNameAndAnyVersionText) {
     GameData d = sampleRecord();
     d.version = "0.9-beta";
-    for (const std::string& library : std::vector<std::string>{"Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-                                      "", std::string(300, 'n')}) {
+    for (const std::string& library : std::vector<std::string>{
+             "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "", std::string(300, 'n')}) {
         const GameDataDecoding decoded = GameDataCodec::decode(buildStream(standardMembers(d), "GameData", library));
         ASSERT_EQ(decoded.outcome, Outcome::Record) << decoded.problem;
         EXPECT_EQ(decoded.data, d);
@@ -117,8 +117,7 @@ TEST(SaveReader, BytesAfterTheEndOfTheStreamAreIgnored) {
 TEST(SaveReader, ARootOfAnotherClassIsNoRecord) {
     EXPECT_EQ(GameDataCodec::decode(buildStream(standardMembers(sampleRecord()), "PlayerSettings")).outcome,
               Outcome::OtherClass);
-    EXPECT_EQ(GameDataCodec::decode(buildStream({intMember("level", 3)}, "GameDataOld")).outcome,
-              Outcome::OtherClass);
+    EXPECT_EQ(GameDataCodec::decode(buildStream({intMember("level", 3)}, "GameDataOld")).outcome, Outcome::OtherClass);
 }
 
 TEST(SaveReader, DamagedStreamsAreNoRecordAndSayWhy) {

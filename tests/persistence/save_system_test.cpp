@@ -1,8 +1,8 @@
 // The save file on disk: where it lives, what a load reports, and that a
 // failed save never costs the player the previous one.
 #include "persistence/SaveStreams.h"
-#include "persistence/ScratchDirectory.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/ScratchDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/WholeFile.h"
@@ -11,10 +11,10 @@
 
 #include <filesystem>
 
-using game::GameData;
-using game::SaveSystem;
 using eng::LogCapture;
 using eng::LogLevel;
+using game::GameData;
+using game::SaveSystem;
 using namespace testing_support;
 namespace fs = std::filesystem;
 
@@ -120,9 +120,9 @@ TEST_F(SaveSystemTest, AnObjectOfAnotherClassIsNoRecordSilently) {
 
 TEST_F(SaveSystemTest, ARecordFromAnotherBuildLoadsAndNamesWhatItIgnored) {
     std::vector<MemberValue> members = standardMembers(sampleRecord());
-    members.erase(members.begin() + 2);                                        // no score
-    members.push_back(intMember("total_jumps", 12));                           // unknown to us
-    members[0] = floatMember("master_volume", 0.8f);                           // moved and repeated
+    members.erase(members.begin() + 2);                                                      // no score
+    members.push_back(intMember("total_jumps", 12));                                         // unknown to us
+    members[0] = floatMember("master_volume", 0.8f);                                         // moved and repeated
     members[1] = primitiveMember("isRestart", game::NrbfPrimitiveType::Int32, {1, 0, 0, 0}); // wrong type
     writeBytes(saveFile(), buildStream(members, "GameData", "SkyhopLegacy, Version=2.1.0.0"));
     LogCapture log;

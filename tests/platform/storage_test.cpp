@@ -27,7 +27,8 @@ namespace {
 
 int linesAt(const LogCapture& log, LogLevel level) {
     int n = 0;
-    for (const auto& line : log.lines()) n += line.level == level;
+    for (const auto& line : log.lines())
+        n += line.level == level;
     return n;
 }
 
@@ -59,8 +60,10 @@ TEST(DataDirectory, DefaultsToThePlatformPerUserDirectory) {
     ::setenv("XDG_DATA_HOME", scratch.path().c_str(), 1);
     DataDirectory::reset();
     const std::string dir = DataDirectory::get();
-    if (old) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else ::unsetenv("XDG_DATA_HOME");
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 
     EXPECT_EQ(dir, scratch / "Skyhop/Skyhop");
     EXPECT_TRUE(fs::is_directory(dir));
@@ -91,8 +94,8 @@ TEST(WholeFile, ReadReportsWhatItFound) {
         std::size_t size;
     };
     const Case cases[] = {
-        {"small", FileReadStatus::Ok, 5},      {"empty", FileReadStatus::Ok, 0},
-        {"limit", FileReadStatus::Ok, 100},    {"big", FileReadStatus::TooLarge, 0},
+        {"small", FileReadStatus::Ok, 5},         {"empty", FileReadStatus::Ok, 0},
+        {"limit", FileReadStatus::Ok, 100},       {"big", FileReadStatus::TooLarge, 0},
         {"missing", FileReadStatus::NotFound, 0}, {"dir", FileReadStatus::Failed, 0},
     };
     for (const Case& c : cases) {
@@ -222,7 +225,11 @@ TEST(PreferenceStore, ValuesSurviveAReloadOnlyAfterSave) {
 
 TEST(PreferenceStore, ADamagedFileIsReportedAndTheStoreStartsEmpty) {
     const std::string cases[] = {
-        "not json at all", "{\"highscore\": 12", "[1, 2, 3]", "42", std::string("\x00\xff\x13\x37", 4),
+        "not json at all",
+        "{\"highscore\": 12",
+        "[1, 2, 3]",
+        "42",
+        std::string("\x00\xff\x13\x37", 4),
         std::string(PreferenceStore::kMaxFileBytes + 1, ' '),
     };
     for (const std::string& content : cases) {

@@ -17,7 +17,8 @@ std::optional<std::string>& chosen() {
 }
 
 std::string withoutTrailingSeparators(std::string path) {
-    while (!path.empty() && path.back() == '/') path.pop_back();
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
     return path;
 }
 
@@ -26,8 +27,7 @@ std::string platformDefault() {
     // Linux, the app's files directory on Android) and creates it.
     char* pref = SDL_GetPrefPath("Skyhop", "Skyhop");
     if (!pref) {
-        Log::error(std::string("Cannot find the data directory: ") + SDL_GetError() +
-                   "; using the current directory.");
+        Log::error(std::string("Cannot find the data directory: ") + SDL_GetError() + "; using the current directory.");
         return ".";
     }
     std::string path = withoutTrailingSeparators(pref);

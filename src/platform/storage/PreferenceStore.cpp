@@ -36,12 +36,16 @@ void PreferenceStore::load() {
     const FileReadResult file = WholeFile::read(path_, kMaxFileBytes);
     const std::string damaged = "Preference file damaged in " + path_ + ": ";
     switch (file.status) {
-    case FileReadStatus::NotFound: return;
+    case FileReadStatus::NotFound:
+        return;
     case FileReadStatus::TooLarge:
         Log::warning(damaged + "larger than " + std::to_string(kMaxFileBytes) + " bytes; starting empty.");
         return;
-    case FileReadStatus::Failed: Log::warning(damaged + file.error + "; starting empty."); return;
-    case FileReadStatus::Ok: break;
+    case FileReadStatus::Failed:
+        Log::warning(damaged + file.error + "; starting empty.");
+        return;
+    case FileReadStatus::Ok:
+        break;
     }
 
     const json root = json::parse(file.bytes.begin(), file.bytes.end(), nullptr, /*allow_exceptions=*/false);

@@ -15,7 +15,8 @@ std::string lastError() { return std::strerror(errno); }
 
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
     int fd;
-    do fd = ::open(path, flags, mode);
+    do
+        fd = ::open(path, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -90,9 +91,7 @@ FileReadResult WholeFile::read(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-std::string WholeFile::temporaryPathFor(const std::string& path) {
-    return path + ".tmp-" + std::to_string(::getpid());
-}
+std::string WholeFile::temporaryPathFor(const std::string& path) { return path + ".tmp-" + std::to_string(::getpid()); }
 
 bool WholeFile::writeSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temporary = temporaryPathFor(path);

@@ -1,0 +1,64 @@
+#pragma once
+// A 2D affine map (2x2 linear part plus translation). The tessellation
+// helpers take one of these to carry shape-local coordinates to output
+// pixels: compose the world-to-pixel view with the object's transform,
+//   Affine2 toPixels = view * Affine2::trs(position, rotationDeg, scale);
+#include "platform/core/Math.h"
+
+#include <cmath>
+
+namespace eng {
+
+struct Affine2 {
+    // x' = a*x + c*y + tx,  y' = b*x + d*y + ty
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // The linear part only (directions, extents).
+    constexpr Vec2 applyLinear(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+
+    // This map applied after `o`: (A * B)(p) == A(B(p)).
+    constexpr Affine2 operator*(const Affine2& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+
+    constexpr float determinant() const { return a * d - b * c; }
+    // Identity when the map is singular.
+    constexpr Affine2 inverse() const {
+        float det = determinant();
+        if (det == 0) return {};
+        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+    }
+    // Largest stretch of a unit length (used to pick curve segment counts).
+    float maxScale() const {
+        float sx = std::sqrt(a * a + b * b), sy = std::sqrt(c * c + d * d);
+        return sx > sy ? sx : sy;
+    }
+
+    static constexpr Affine2 translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static constexpr Affine2 scaling(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+    // Counter-clockwise by the given degrees (in a y-up frame).
+    static Affine2 rotation(float degrees) {
+        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        return {cs, sn, -sn, cs, 0, 0};
+    }
+    // Scale, then rotate, then translate: the usual object transform.
+    static Affine2 trs(Vec2 position, float rotationDeg, Vec2 scale) {
+        float r = rotationDeg * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+    }
+    // World (y up) to output pixels (y down): `centre` lands in the middle of
+    // a `sizePx` output, one world unit spans `pixelsPerUnit` pixels.
+    static constexpr Affine2 worldToPixels(Vec2 centre, float pixelsPerUnit, Vec2 sizePx) {
+        return {pixelsPerUnit,
+                0,
+                0,
+                -pixelsPerUnit,
+                sizePx.x * 0.5f - centre.x * pixelsPerUnit,
+                sizePx.y * 0.5f + centre.y * pixelsPerUnit};
+    }
+};
+
+} // namespace eng

@@ -1,0 +1,43 @@
+#include "platform/render/NullRenderBackend.h"
+
+#include "platform/core/Log.h"
+
+namespace eng {
+
+void NullRenderBackend::beginFrame(Color) { stats_ = {}; }
+
+void NullRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, int ni, BlendMode) {
+    if (!v || nv <= 0) return;
+    int count = idx ? ni : nv;
+    if (count <= 0 || count % 3 != 0) return;
+    if (idx)
+        for (int i = 0; i < ni; ++i)
+            if (idx[i] < 0 || idx[i] >= nv) return; // the real backend draws nothing either
+    ++stats_.drawCalls;
+    stats_.triangles += count / 3;
+}
+
+void NullRenderBackend::drawText(std::string_view utf8, float pixelSize, Vec2, Vec2, Color, float) {
+    if (!utf8.empty() && pixelSize > 0) ++stats_.textCalls;
+}
+
+bool NullRenderBackend::saveScreenshot(const std::string& path) {
+    Log::warning("Screenshot not written, nothing is drawn without a renderer: " + path);
+    return false;
+}
+
+Vec2 NullRenderBackend::estimateText(std::string_view utf8, float pixelSize) {
+    if (!(pixelSize > 0)) return {};
+    int lines = 1, longest = 0, current = 0;
+    for (unsigned char ch : utf8) {
+        if (ch == '\n') {
+            ++lines;
+            current = 0;
+        } else if ((ch & 0xc0) != 0x80) { // not a UTF-8 continuation byte
+            if (++current > longest) longest = current;
+        }
+    }
+    return {longest * 0.6f * pixelSize, lines * 1.17f * pixelSize};
+}
+
+} // namespace eng

@@ -399,29 +399,34 @@ TEST(SdlRenderBackend, SteadyTextRendersOnceAndTheCacheStaysBounded) {
     EXPECT_EQ(be->textCacheStats().rendered, rendered);
 }
 
-TEST(SdlRenderBackend, MissingFontIsHarmless) {
-    ScopedEnv font(eng::kFontEnvVar, "/nonexistent");
-    EXPECT_EQ(eng::findFontFile(), "/nonexistent");
-    eng::LogCapture log;
-    auto be = offscreen({120, 80});
-    ASSERT_NE(be, nullptr);
-    EXPECT_FALSE(be->hasFont());
-    int warnings = 0;
-    for (const auto& line : log.lines())
-        warnings += line.level == eng::LogLevel::Warning;
-    EXPECT_EQ(warnings, 1);
-    EXPECT_TRUE(log.contains("/nonexistent"));
+TEST(SdlRenderBackend, MissingOrDamagedFontIsHarmless) {
+    const std::string garbage = tempPath("garbage.ttf");
+    std::ofstream(garbage, std::ios::binary) << "this is not a font file";
+    const std::string cases[] = {"/nonexistent", garbage, std::filesystem::temp_directory_path().string()};
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        ScopedEnv font(eng::kFontEnvVar, path.c_str());
+        EXPECT_EQ(eng::findFontFile(), path);
+        eng::LogCapture log;
+        auto be = offscreen({120, 80});
+        ASSERT_NE(be, nullptr);
+        EXPECT_FALSE(be->hasFont());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Warning);
+        EXPECT_TRUE(log.contains(path));
 
-    be->beginFrame(kSky);
-    be->drawText("Game Over", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff));
-    be->drawText("", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff));
-    be->endFrame();
-    EXPECT_FALSE(changedPixels(*be, kSky).any());
-    // Layout still gets a plausible size; nothing more is logged.
-    Vec2 box = be->measureText("Game Over", 30);
-    EXPECT_GT(box.x, 100);
-    EXPECT_GT(box.y, 25);
-    EXPECT_EQ(log.lines().size(), 1u);
+        be->beginFrame(kSky);
+        be->drawText("Game Over", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff));
+        be->drawText("", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff));
+        be->endFrame();
+        EXPECT_FALSE(changedPixels(*be, kSky).any());
+        // Layout still gets a plausible size; nothing more is logged.
+        Vec2 box = be->measureText("Game Over", 30);
+        EXPECT_GT(box.x, 100);
+        EXPECT_GT(box.y, 25);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    std::filesystem::remove(garbage);
 }
 
 TEST(FontLocator, PrefersTheOverrideAndOtherwiseFindsAnInstalledFont) {

@@ -8,6 +8,9 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace eng {
 namespace {
@@ -16,6 +19,21 @@ int pixelSizeToInt(float pixelSize) {
     if (!(pixelSize >= 0.5f)) return 0; // also NaN
     float clamped = pixelSize < float(SdlTextCache::kMaxPixelSize) ? pixelSize : float(SdlTextCache::kMaxPixelSize);
     return int(std::lround(clamped));
+}
+
+// The whole file, or nothing when it is not a readable regular file of a
+// sensible size.
+std::vector<char> readFontFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return {};
+    auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0 || size > SdlTextCache::kMaxFontFileBytes) return {};
+    std::vector<char> data(size);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {};
+    bool ok = std::fread(data.data(), 1, data.size(), f) == data.size();
+    std::fclose(f);
+    return ok ? data : std::vector<char>{};
 }
 
 } // namespace
@@ -36,6 +54,13 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::string& fontPath)
         return;
     }
     ttfInit_ = true;
+    // Read once: every size opens from memory, so an animated size does not
+    // go back to the disk.
+    fontData_ = readFontFile(fontPath_);
+    if (fontData_.empty()) {
+        Log::warning("Font could not be opened: " + fontPath_ + " (no readable file); text is not drawn");
+        return;
+    }
     fontOk_ = true;
     if (!font(32)) {
         fontOk_ = false;
@@ -59,7 +84,8 @@ TTF_Font* SdlTextCache::font(int size) {
             return f.font;
         }
     }
-    TTF_Font* opened = TTF_OpenFont(fontPath_.c_str(), size);
+    SDL_RWops* rw = SDL_RWFromConstMem(fontData_.data(), int(fontData_.size()));
+    TTF_Font* opened = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (!opened) {
         // The first open is the constructor's check, which reports itself.
         if (!fonts_.empty() && !warnedRender_) {

@@ -38,6 +38,7 @@ public:
     static constexpr std::int64_t kMaxTexturePixels = 8 << 20;
     static constexpr int kMaxFontSizes = 12;
     static constexpr int kMaxPixelSize = 1024;
+    static constexpr std::size_t kMaxFontFileBytes = 64u << 20;
 
     // For tests: cached textures and how many were ever rendered.
     int cachedTextures() const { return int(entries_.size()); }
@@ -75,6 +76,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
+    std::vector<char> fontData_; // the font file; the open fonts read from it
     bool ttfInit_ = false;
     bool fontOk_ = false;
     bool warnedRender_ = false;

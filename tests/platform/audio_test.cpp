@@ -22,7 +22,8 @@ namespace {
 
 AudioClip tone(double seconds, int rate = 22050) {
     std::vector<float> s(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(6.2831853f * 440.0f * float(i) / rate);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.5f * std::sin(6.2831853f * 440.0f * float(i) / rate);
     return AudioClip::fromFloat(s, rate);
 }
 
@@ -44,7 +45,9 @@ TEST_F(AudioTest, SilentOutputKeepsEveryStateAndTimesSoundsOnItsClock) {
     EXPECT_TRUE(AudioDevice::isOpen());
     EXPECT_FALSE(AudioDevice::isLive());
 
-    struct { float set, expect; } volumes[] = {{0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {0.25f, 0.25f}};
+    struct {
+        float set, expect;
+    } volumes[] = {{0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {0.25f, 0.25f}};
     for (auto v : volumes) {
         AudioDevice::setMasterVolume(v.set);
         EXPECT_FLOAT_EQ(AudioDevice::masterVolume(), v.expect) << v.set;
@@ -94,8 +97,12 @@ TEST_F(AudioTest, NothingPlaysWithoutSamples) {
 }
 
 TEST_F(AudioTest, VoiceSettingsStayInRange) {
-    struct { float set, volume, pitch; } cases[] = {
-        {0.3f, 0.3f, 0.3f}, {-1.0f, 0.0f, 0.1f}, {5.0f, 1.0f, 3.0f},
+    struct {
+        float set, volume, pitch;
+    } cases[] = {
+        {0.3f, 0.3f, 0.3f},
+        {-1.0f, 0.0f, 0.1f},
+        {5.0f, 1.0f, 3.0f},
         {std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f},
     };
     for (bool useDevice : {false, true}) {
@@ -178,16 +185,21 @@ TEST_F(AudioTest, MoreVoicesThanSourcesAllPlay) {
         v.setLoop(true);
         v.play();
     }
-    for (const AudioVoice& v : voices) EXPECT_TRUE(v.isPlaying());
+    for (const AudioVoice& v : voices)
+        EXPECT_TRUE(v.isPlaying());
     EXPECT_EQ(AudioDevice::audibleCount(), sources);
     EXPECT_EQ(log.contains("further sounds play silently"), live);
 
     // Once the first voices stop, the last ones are heard on the sources they leave.
-    for (AudioVoice& v : voices) v.stop();
-    for (int i = AudioDevice::maxSources; i < total; ++i) voices[i].play();
+    for (AudioVoice& v : voices)
+        v.stop();
+    for (int i = AudioDevice::maxSources; i < total; ++i)
+        voices[i].play();
     EXPECT_EQ(AudioDevice::audibleCount(), live ? 8 : 0);
-    for (int i = 0; i < total; ++i) EXPECT_EQ(voices[i].isPlaying(), i >= AudioDevice::maxSources) << i;
-    for (AudioVoice& v : voices) v.play();
+    for (int i = 0; i < total; ++i)
+        EXPECT_EQ(voices[i].isPlaying(), i >= AudioDevice::maxSources) << i;
+    for (AudioVoice& v : voices)
+        v.play();
     EXPECT_EQ(AudioDevice::audibleCount(), sources);
 }
 

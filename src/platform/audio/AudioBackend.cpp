@@ -126,7 +126,8 @@ void AudioBackend::releaseAll() {
     }
     p.slots.clear();
     p.warnedFull = false;
-    for (AudioClip* clip : p.clips) freeBuffer(*clip);
+    for (AudioClip* clip : p.clips)
+        freeBuffer(*clip);
 }
 
 void AudioBackend::takeSource(AudioVoice& voice) { voice.loseSource(); }

@@ -39,7 +39,8 @@ AudioClip::AudioClip(AudioClip&& other) noexcept
       buffer_(std::exchange(other.buffer_, 0)), voices_(std::move(other.voices_)) {
     other.samples_.clear();
     other.voices_.clear();
-    for (AudioVoice* v : voices_) v->onClipMoved(this);
+    for (AudioVoice* v : voices_)
+        v->onClipMoved(this);
     // A default-built or rejected clip was never registered.
     if (sampleRate_) AudioBackend::replaceClip(&other, this);
 }
@@ -53,14 +54,16 @@ AudioClip& AudioClip::operator=(AudioClip&& other) noexcept {
     voices_ = std::move(other.voices_);
     other.samples_.clear();
     other.voices_.clear();
-    for (AudioVoice* v : voices_) v->onClipMoved(this);
+    for (AudioVoice* v : voices_)
+        v->onClipMoved(this);
     if (sampleRate_) AudioBackend::replaceClip(&other, this);
     return *this;
 }
 
 void AudioClip::release() {
     // Voices first: OpenAL refuses to delete a buffer that a source still holds.
-    for (AudioVoice* v : std::exchange(voices_, {})) v->onClipDestroyed();
+    for (AudioVoice* v : std::exchange(voices_, {}))
+        v->onClipDestroyed();
     if (buffer_) alDeleteBuffers(1, &buffer_);
     buffer_ = 0;
     if (sampleRate_) AudioBackend::removeClip(this);
@@ -68,9 +71,7 @@ void AudioClip::release() {
     sampleRate_ = 0;
 }
 
-double AudioClip::duration() const {
-    return sampleRate_ ? static_cast<double>(samples_.size()) / sampleRate_ : 0.0;
-}
+double AudioClip::duration() const { return sampleRate_ ? static_cast<double>(samples_.size()) / sampleRate_ : 0.0; }
 
 unsigned AudioClip::buffer() const {
     if (buffer_ || samples_.empty() || !AudioBackend::ensureLive()) return buffer_;
@@ -81,8 +82,8 @@ unsigned AudioClip::buffer() const {
         Log::warning("Audio: no buffer for a clip, it plays silently");
         return 0;
     }
-    alBufferData(id, AL_FORMAT_MONO16, samples_.data(),
-                 static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)), sampleRate_);
+    alBufferData(id, AL_FORMAT_MONO16, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(std::int16_t)),
+                 sampleRate_);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &id);
         Log::warning("Audio: clip upload failed, it plays silently");

@@ -277,6 +277,7 @@ TEST(SdlRenderBackend, BlendModes) {
 // Broken input draws nothing on either backend, and never crashes.
 TEST(RenderBackends, RejectBrokenGeometry) {
     const eng::Vertex v[3] = {{{0, 0}, kRed}, {{20, 0}, kRed}, {{0, 20}, kRed}};
+    const eng::Vertex bad[3] = {{{0, 0}, kRed}, {{std::nanf(""), 0}, kRed}, {{0, 20}, kRed}};
     struct Case {
         const char* name;
         const eng::Vertex* vertices;
@@ -286,7 +287,7 @@ TEST(RenderBackends, RejectBrokenGeometry) {
     const Case cases[] = {
         {"index past the end", v, 3, {0, 1, 3}},         {"negative index", v, 3, {0, -1, 2}},
         {"count not a multiple of three", v, 3, {0, 1}}, {"no vertices", nullptr, 3, {0, 1, 2}},
-        {"negative vertex count", v, -3, {0, 1, 2}},
+        {"negative vertex count", v, -3, {0, 1, 2}},     {"position not a number", bad, 3, {0, 1, 2}},
     };
     auto sdl = offscreen({20, 20});
     ASSERT_NE(sdl, nullptr);
@@ -307,6 +308,12 @@ TEST(RenderBackends, RejectBrokenGeometry) {
     sdl->drawGeometry(v, 3, good, 3);
     sdl->endFrame();
     EXPECT_TRUE(near(sdl->readPixel(2, 2), kRed));
+    // A triangle reaching far off screen still covers what is on screen.
+    const eng::Vertex huge[3] = {{{0, 0}, kRed}, {{1e9f, 0}, kRed}, {{0, 1e9f}, kRed}};
+    sdl->beginFrame(kSky);
+    sdl->drawGeometry(huge, 3, good, 3);
+    sdl->endFrame();
+    EXPECT_TRUE(near(sdl->readPixel(18, 18), kRed));
     null.beginFrame(kSky);
     null.drawGeometry(v, 3, good, 3);
     EXPECT_EQ(null.frameStats().triangles, 1);

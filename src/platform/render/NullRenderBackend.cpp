@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <cmath>
+
 namespace eng {
 
 void NullRenderBackend::beginFrame(Color) { stats_ = {}; }
@@ -10,9 +12,12 @@ void NullRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, in
     if (!v || nv <= 0) return;
     int count = idx ? ni : nv;
     if (count <= 0 || count % 3 != 0) return;
+    // What the real backend would refuse is not counted either.
     if (idx)
         for (int i = 0; i < ni; ++i)
-            if (idx[i] < 0 || idx[i] >= nv) return; // the real backend draws nothing either
+            if (idx[i] < 0 || idx[i] >= nv) return;
+    for (int i = 0; i < nv; ++i)
+        if (!std::isfinite(v[i].pos.x) || !std::isfinite(v[i].pos.y)) return;
     ++stats_.drawCalls;
     stats_.triangles += count / 3;
 }

@@ -37,7 +37,8 @@ public:
 
     // Draws the triangles listed by `idx` (ni indices, three per triangle, each
     // in [0, nv)). The arrays are read during the call only; the caller keeps
-    // them. A bad index or count draws nothing.
+    // them. A bad index or count, or a position that is not finite, draws
+    // nothing.
     virtual void drawGeometry(const Vertex* v, int nv, const int* idx, int ni, BlendMode blend = BlendMode::Alpha) = 0;
 
     // Draws text (a '\n' starts a new line) at a font size of `pixelSize`

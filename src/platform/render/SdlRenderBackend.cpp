@@ -8,10 +8,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 namespace eng {
+namespace {
+
+constexpr float kFarPx = 1e6f;
+
+} // namespace
 
 struct SdlRenderBackend::State {
     SDL_Window* window = nullptr;     // the caller's
@@ -124,8 +130,11 @@ void SdlRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, int
     const bool nudge = s_->snapToPixels && blend == BlendMode::Add;
     for (int i = 0; i < nv; ++i) {
         const Vertex& in = v[i];
+        if (!std::isfinite(in.pos.x) || !std::isfinite(in.pos.y)) return warnGeometryOnce("a position is not finite");
         SDL_FPoint p{in.pos.x, in.pos.y};
         if (s_->snapToPixels) {
+            // Its fixed-point maths overflows far off screen.
+            p = {std::clamp(p.x, -kFarPx, kFarPx), std::clamp(p.y, -kFarPx, kFarPx)};
             // It also cuts positions down to whole pixels; rounding first
             // makes it cover the pixels whose centres are inside.
             p = {std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)};
@@ -138,10 +147,14 @@ void SdlRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, int
     }
     SDL_SetRenderDrawBlendMode(s_->renderer, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     // SDL checks the counts and every index, and draws nothing when one is wrong.
-    if (SDL_RenderGeometry(s_->renderer, nullptr, out.data(), nv, idx, idx ? ni : 0) != 0 && !s_->warnedGeometry) {
-        s_->warnedGeometry = true;
-        Log::warning(std::string("Geometry not drawn: ") + SDL_GetError());
-    }
+    if (SDL_RenderGeometry(s_->renderer, nullptr, out.data(), nv, idx, idx ? ni : 0) != 0)
+        warnGeometryOnce(SDL_GetError());
+}
+
+void SdlRenderBackend::warnGeometryOnce(const char* why) {
+    if (s_->warnedGeometry) return;
+    s_->warnedGeometry = true;
+    Log::warning(std::string("Geometry not drawn: ") + why);
 }
 
 void SdlRenderBackend::drawText(std::string_view utf8, float pixelSize, Vec2 anchorPx, Vec2 pivot, Color color,

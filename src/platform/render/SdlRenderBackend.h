@@ -65,6 +65,7 @@ private:
     explicit SdlRenderBackend(std::unique_ptr<State> state);
     bool selectFrameTarget();
     bool readArea(int x, int y, int w, int h, void* out, int pitch);
+    void warnGeometryOnce(const char* why);
     std::unique_ptr<State> s_;
 };
 

@@ -1,5 +1,6 @@
 #include "persistence/SaveSystem.h"
 
+#include "persistence/DataManager.h"
 #include "persistence/GameDataCodec.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
@@ -12,6 +13,8 @@ std::string SaveSystem::path() { return eng::DataDirectory::get() + filename; }
 bool SaveSystem::SaveData(const GameData& data) {
     return eng::WholeFile::writeSafely(path(), GameDataCodec::encode(data));
 }
+
+bool SaveSystem::SaveData(const DataManager& manager) { return SaveData(GameData(manager)); }
 
 std::optional<GameData> SaveSystem::LoadGameData() {
     const std::string file = path();

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class DataManager;
+
 class SaveSystem {
 public:
     static inline const std::string filename = "/data.dat";
@@ -21,6 +23,8 @@ public:
     // Replaces the file's content with `data`. A failed write keeps the old
     // file, is logged as an error and returns false.
     static bool SaveData(const GameData& data);
+    // The same for the record built from `manager`.
+    static bool SaveData(const DataManager& manager);
 
     // The record in the file, or none when there is no file ("Save file not
     // found in <path>", an error line), when the file is damaged (one warning

@@ -1,0 +1,57 @@
+#include "audio/AudioManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "audio/VolumeText.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace game {
+
+eng::Ref<eng::GameObject> AudioManager::instance;
+
+void AudioManager::awake() {
+    if (!instance)
+        instance = &gameObject();
+    else if (instance.get() != &gameObject())
+        scene().destroy(gameObject());
+    gameObject().setSurvivesSceneLoad(true);
+
+    for (Sound& sound : sounds) {
+        eng::AudioSource& source = gameObject().addComponent<eng::AudioSource>();
+        source.setClip(sound.clip);
+        source.setVolume(sound.volume);
+        source.setPitch(sound.pitch);
+        sound.source = &source;
+    }
+}
+
+void AudioManager::Play(const std::string& name) {
+    for (Sound& sound : sounds) {
+        if (sound.name != name) continue;
+        if (eng::AudioSource* source = sound.source.get()) source->play();
+        return;
+    }
+}
+
+void AudioManager::SetVolume(float value) {
+    eng::Log::info("Setting volume: " + volumeText(value));
+    volume = value;
+    eng::AudioDevice::setMasterVolume(value);
+}
+
+void AudioManager::AdjustVolume(float value) {
+    eng::Log::info("Adjusting volume: " + volumeText(value));
+    volume = value;
+    eng::AudioDevice::setMasterVolume(value);
+}
+
+void AudioManager::writeReport(nlohmann::json& game) const {
+    // A duplicate that is about to go does not speak for the launch.
+    if (instance.get() != &gameObject()) return;
+    game["masterVolume"] = eng::AudioDevice::masterVolume();
+    game["audioManagerVolume"] = volume;
+}
+
+} // namespace game

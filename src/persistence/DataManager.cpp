@@ -1,0 +1,106 @@
+#include "persistence/DataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "audio/AudioManager.h"
+#include "flow/GameManager.h"
+#include "persistence/SaveSystem.h"
+#include "persistence/StatisticsManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+
+namespace game {
+
+eng::Ref<eng::GameObject> DataManager::instance;
+
+void DataManager::awake() {
+    gameObject().setSurvivesSceneLoad(true);
+    if (!instance)
+        instance = &gameObject();
+    else if (instance.get() != &gameObject())
+        scene().destroy(gameObject());
+    // A copy on its way out loads too; it changes nothing that lasts.
+    LoadData();
+}
+
+void DataManager::LoadData() {
+    const std::optional<GameData> record = SaveSystem::LoadGameData();
+    if (!record) return;
+    const GameData& data = record->GetData();
+    score = 0;
+    isRestart = data.isRestart;
+    highscore = data.highScore;
+    cubes = data.cubes;
+    tutorial_done = data.tutorial_done;
+    isRocketRotationClockWise = data.isRocketRotationClockWise;
+    master_volume = data.master_volume;
+
+    if (AudioManager* audio = scene().findObjectOfType<AudioManager>())
+        audio->SetVolume(master_volume);
+    else
+        eng::Log::warning("No AudioManager in the scene: the saved master volume is not applied");
+
+    total_score = data.total_score;
+    total_cubes = data.total_cubes;
+    total_deaths_platform = data.total_deaths_platform;
+    total_deaths_asteroids = data.total_deaths_asteroids;
+    total_deaths_moon = data.total_deaths_moon;
+    total_run_out_of_fuel = data.total_run_out_of_fuel;
+    total_fuel_cans_used = data.total_fuel_cans_used;
+    total_magnet_used = data.total_magnet_used;
+    total_immunity_used = data.total_immunity_used;
+    total_lasers_used = data.total_lasers_used;
+}
+
+void DataManager::GetDataFromGame() {
+    if (const AudioManager* audio = scene().findObjectOfType<AudioManager>())
+        master_volume = audio->volume;
+    else
+        eng::Log::warning("No AudioManager in the scene: the master volume is saved as last loaded");
+
+    if (const GameManager* run = scene().findObjectOfType<GameManager>()) {
+        isRestart = run->isRestart;
+        score = run->score;
+        highscore = run->highscore;
+        cubes = run->cubes;
+        tutorial_done = run->tutorial_done;
+        isRocketRotationClockWise = run->isRocketRotationClockWise;
+    }
+
+    if (const StatisticsManager* stats = scene().findObjectOfType<StatisticsManager>()) {
+        total_score = stats->total_score;
+        total_cubes = stats->total_cubes;
+        total_deaths_platform = stats->total_deaths_platform;
+        total_deaths_asteroids = stats->total_deaths_asteroids;
+        total_deaths_moon = stats->total_deaths_moon;
+        total_run_out_of_fuel = stats->total_run_out_of_fuel;
+        total_fuel_cans_used = stats->total_fuel_cans_used;
+        total_magnet_used = stats->total_magnet_used;
+        total_immunity_used = stats->total_immunity_used;
+        total_lasers_used = stats->total_lasers_used;
+    }
+}
+
+void DataManager::SaveData() {
+    GetDataFromGame();
+    SaveSystem::SaveData(*this);
+}
+
+void DataManager::NulifyData() {
+    isRestart = false;
+    score = 0;
+    highscore = 0;
+    cubes = 0;
+}
+
+void DataManager::SwitchRocketControlls() {
+    isRocketRotationClockWise = !isRocketRotationClockWise;
+    SaveData();
+}
+
+void DataManager::writeReport(nlohmann::json& game) const {
+    if (instance.get() != &gameObject()) return;
+    game["saveFile"] = SaveSystem::path();
+}
+
+} // namespace game

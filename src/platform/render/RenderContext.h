@@ -1,6 +1,9 @@
 #pragma once
-// What a renderer gets to draw one frame: the backend, the view that maps
-// world (or canvas) units to output pixels, and a reusable mesh.
+// What a renderer gets to draw one frame: the backend, the maps from its
+// space to output pixels, its interface rect, the inherited opacity and a
+// reusable mesh. Built by the RenderSystem (world) or a canvas (interface).
+#include <string_view>
+
 #include "platform/render/Affine2.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Tessellate.h"
@@ -8,17 +11,36 @@
 namespace eng {
 
 struct RenderContext {
-    RenderBackend& backend;
-    Affine2 view;              // world or canvas units -> output pixels
-    float pixelsPerUnit = 1;   // output pixels per world or canvas unit
-    PixelSize output;
-    Mesh& mesh;                // cleared before each renderer draws
-    float opacity = 1;         // inherited opacity (canvas groups, fades)
+    RenderContext(RenderBackend& b, Mesh& m, PixelSize out, const Affine2& v, float ppu)
+        : backend(b), mesh(m), output(out), view(v), pixelsPerUnit(ppu), toPixels(v) {}
 
-    // The view composed with an object's world transform.
-    Affine2 objectToPixels(Vec2 position, float rotationDeg, Vec2 scale) const {
-        return view * Affine2::trs(position, rotationDeg, scale);
+    RenderBackend& backend;
+    Mesh& mesh;                // empty when draw() is called; flush() what you append
+    PixelSize output;
+    Affine2 view;              // world (or canvas) units -> output pixels
+    float pixelsPerUnit = 1;   // output pixels per world (or canvas) unit
+    Affine2 toPixels;          // the renderer's object space -> output pixels
+    Vec2 rectMin, rectMax;     // interface widgets: their rect in object units; zero in the world
+    float opacity = 1;         // everything drawn is multiplied by this (own opacity, canvas groups)
+
+    // `c` with the context's opacity applied.
+    Color faded(Color c) const { return c.withAlpha(c.a * opacity); }
+
+    // Draws what is in the mesh and empties it.
+    void flush(BlendMode blend = BlendMode::Alpha) {
+        mesh.draw(backend, blend);
+        mesh.clear();
     }
+
+    // Whether the local box [min, max], mapped by `m`, may touch the output.
+    bool mayBeVisible(const Affine2& m, Vec2 min, Vec2 max) const;
+
+    // Text in the space of `m`: `size` is the font size in that space's units,
+    // `anchor` the point the text's `pivot` (0,0 top left .. 1,1 bottom right)
+    // sits on. The text turns with the map; a mirrored or squashed map only
+    // scales it. A shadow is drawn first when its alpha is above 0.
+    void drawText(const Affine2& m, Vec2 anchor, std::string_view text, float size, Vec2 pivot, Color color,
+                  Color shadow = {0, 0, 0, 0}, Vec2 shadowOffset = {}) const;
 };
 
 } // namespace eng

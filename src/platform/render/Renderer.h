@@ -4,6 +4,8 @@
 // their object's layer, then sortingOrder, then creation order. Renderers
 // under a Canvas are drawn by that canvas instead, in hierarchy order, so
 // a widget placed first among its siblings is drawn behind them.
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/render/RenderContext.h"
 
@@ -16,11 +18,19 @@ public:
     float opacity = 1;
 
     // Appends and draws this renderer's geometry. `ctx.toPixels` maps this
-    // object's world (or canvas) space to output pixels.
+    // object's local space (world or canvas units) to output pixels, and
+    // `ctx.opacity` already includes `opacity`. Called only while the
+    // renderer is active and enabled.
     virtual void draw(RenderContext& ctx) = 0;
+
+    // Increases with every renderer made; breaks ties in the draw order.
+    std::uint64_t creationIndex() const { return creationIndex_; }
 
 protected:
     void attached() final;
+
+private:
+    std::uint64_t creationIndex_ = 0;
 };
 
 } // namespace eng

@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
     return clip.empty() ? 3 : 0;
 }
 CPP
-g++ -std=c++20 -O2 -I"$root/src" "$work/render.cpp" "$root"/src/platform/audio/*.cpp "$root/src/platform/core/Log.cpp" \
+# Only the audio layer and the synth, so the check builds while the rest of the tree is in flux.
+audio="$root/src/platform/audio"
+g++ -std=c++20 -O2 -I"$root/src" "$work/render.cpp" "$audio"/AudioDevice.cpp "$audio"/AudioBackend.cpp \
+    "$audio"/AudioClip.cpp "$audio"/AudioVoice.cpp "$root/src/platform/core/Log.cpp" \
     "$root"/src/audio/SoundSynth*.cpp "$root"/src/audio/dsp/*.cpp -lopenal -pthread -o "$work/render"
 
 printf '%-18s %7s %10s %10s %10s\n' sound master "peak dBFS" "RMS dBFS" "vs 1.0 dB"

@@ -14,8 +14,11 @@ public:
     };
 
     Out process(float x, float cutoffHz, float q, int sampleRate) {
-        const float fc = std::clamp(cutoffHz, 10.0f, 0.45f * sampleRate);
-        const float g = std::tan(std::numbers::pi_v<float> * fc / sampleRate);
+        if (cutoffHz != lastHz_) { // tan() is the costly part; most parts hold their cutoff
+            lastHz_ = cutoffHz;
+            g_ = std::tan(std::numbers::pi_v<float> * std::clamp(cutoffHz, 10.0f, 0.45f * sampleRate) / sampleRate);
+        }
+        const float g = g_;
         const float k = 1.0f / std::max(q, 0.1f);
         const float a1 = 1.0f / (1.0f + g * (g + k));
         const float v3 = x - ic2_;
@@ -28,6 +31,7 @@ public:
 
 private:
     float ic1_ = 0.0f, ic2_ = 0.0f;
+    float lastHz_ = -1.0f, g_ = 0.0f; // one filter always runs at one sample rate
 };
 
 } // namespace game::dsp

@@ -24,7 +24,20 @@ float waveAt(Wave wave, float phase, float hz, int rate) {
     return sum;
 }
 
-float slide(float from, float to, float x) { return from * std::pow(to / from, std::clamp(x, 0.0f, 1.0f)); }
+// An exponential slide from `from` to `to` over `count` samples, one sample at a time.
+class Slide {
+public:
+    Slide(float from, float to, std::size_t count)
+        : value_(from), step_(count > 1 ? std::pow(to / from, 1.0f / float(count - 1)) : 1.0f) {}
+    float next() {
+        const float v = value_;
+        value_ *= step_;
+        return v;
+    }
+
+private:
+    float value_, step_;
+};
 
 float filtered(Svf& f, float x, Band band, float hz, float q, int rate) {
     const Svf::Out o = f.process(x, hz, q, rate);
@@ -40,9 +53,10 @@ void Track::add(const Glide& g) {
     const auto first = static_cast<std::size_t>(std::max(0L, std::lround(g.start * rate_)));
     const auto count = static_cast<std::size_t>(std::lround(g.length * rate_));
     float phase = 0.0f;
+    Slide slide(g.fromHz, g.toHz, count);
     for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         const float t = float(i) / rate_;
-        const float hz = slide(g.fromHz, g.toHz, t / g.length);
+        const float hz = slide.next();
         samples_[first + i] += g.amp * g.env.at(t, g.length) * waveAt(g.wave, phase, hz, rate_);
         phase = std::fmod(phase + kTwoPi * hz / rate_, kTwoPi);
     }
@@ -53,9 +67,10 @@ void Track::add(const NoiseBurst& n) {
     const auto count = static_cast<std::size_t>(std::lround(n.length * rate_));
     Noise noise(n.seed);
     Svf filter;
+    Slide slide(n.fromHz, n.toHz, count);
     for (std::size_t i = 0; i < count && first + i < samples_.size(); ++i) {
         const float t = float(i) / rate_;
-        const float hz = slide(n.fromHz, n.toHz, t / n.length);
+        const float hz = slide.next();
         samples_[first + i] += n.amp * n.env.at(t, n.length) * filtered(filter, noise.next(), n.band, hz, n.q, rate_);
     }
 }

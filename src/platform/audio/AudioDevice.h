@@ -18,8 +18,8 @@ public:
     // first call after start-up or close() decides; later calls return its outcome.
     // Returns true when sound is audible.
     static bool open(bool useDevice = true);
-    // Releases the device. Clips and voices stay valid: they stop and go quiet,
-    // and the next sound that needs the device opens it again.
+    // Releases the device. Clips and voices stay valid (voices heard on the device
+    // stop), and the next sound that needs the device opens it again.
     static void close();
     static bool isOpen(); // open() has decided, audible or silent
     static bool isLive(); // a real device plays the sound

@@ -28,7 +28,6 @@ public:
     void RemoveFinger(int fingerId) { Use.RemoveFinger(fingerId); }
     void RemoveAllFingers() { Use.RemoveAllFingers(); }
 
-    void awake() override;
     void update(float dt) override;
 
 private:

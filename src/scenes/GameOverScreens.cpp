@@ -1,0 +1,101 @@
+#include "scenes/GameOverScreens.h"
+
+#include "flow/GameManager.h"
+#include "flow/GameOverUIManager.h"
+#include "platform/core/Scene.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/TouchSurface.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
+
+namespace scenes {
+namespace {
+
+namespace p = palette;
+
+eng::Image& card(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height) {
+    eng::Image& c = ui::panel(scene, parent, name, {{0.5f, 0.5f}, {0, 0}, {880, height}}, p::panel, 64);
+    c.outlineColor = p::panelEdge;
+    c.outlineWidth = 4;
+    c.shadowColor = p::shadow;
+    c.shadowOffset = {0, -16};
+    return c;
+}
+
+void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
+    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 250}, {1000, 420}});
+    ui::label(scene, title, "Game Over Caption", {{0.5f, 1}, {0, -60}, {1000, 120}}, "GAME OVER", 72, p::danger);
+    auto& line = ui::label(scene, title, "Game Over Line", {{0.5f, 0.5f}, {0, -40}, {960, 260}}, "", 88, p::textLight);
+    line.wrap = true;
+    line.shrinkToFit = true;
+    screens.gameovertext = &title;
+    screens.title = &line;
+}
+
+void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
+    eng::GameObject& layer = ui::fullScreen(scene, canvas, "Tap To Continue");
+    auto& surface = layer.addComponent<eng::TouchSurface>();
+    surface.onPointerClick.add([&screens](const eng::PointerEvent&) {
+        screens.ActivateSecond();
+        screens.DeactivateTapToContinue();
+    });
+    auto& hint = ui::label(scene, layer, "Tap Hint", {{0.5f, 0.5f}, {0, -300}, {900, 120}}, "Tap to continue", 64,
+                           p::textLight);
+    // A slow breathing pulse that keeps running while the game is paused.
+    eng::Tween::alpha(hint.gameObject(), 0.35f, 0.9f).useRealTime().loop(eng::TweenLoop::PingPong, -1);
+    screens.panel_tap_to_continue = &layer;
+}
+
+void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
+                      game::GameOverUIManager& screens) {
+    eng::GameObject& root = ui::fullScreen(scene, canvas, "Continue Panel");
+    root.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.6f);
+    eng::Image& c = card(scene, root, "Continue Card", 820);
+    eng::GameObject& cardObj = c.gameObject();
+    ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -120}, {800, 130}}, "Continue?", 96, p::textLight);
+    ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -240}, {800, 90}}, "Watch a short video to fly on",
+              46, p::textMuted);
+    ui::button(scene, cardObj, "Watch Ad Button", {{0.5f, 0.5f}, {0, -20}, {640, 150}}, "Watch video", p::accent,
+               [&gm] {
+                   gm.SetAdSourceContinue();
+                   gm.ShowRewardedAd();
+               });
+    eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -210}, {640, 130}},
+                                    "Restart", p::buttonBlue, [&gm] { gm.ResetGame(); });
+    screens.panel_continue = &root;
+    screens.button_continue_panel_reset = &reset;
+}
+
+void addFinalPanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
+                   game::GameOverUIManager& screens) {
+    eng::GameObject& root = ui::fullScreen(scene, canvas, "Game Over Panel");
+    root.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.6f);
+    eng::Image& c = card(scene, root, "Game Over Card", 900);
+    eng::GameObject& cardObj = c.gameObject();
+    ui::label(scene, cardObj, "Final Caption", {{0.5f, 1}, {0, -110}, {800, 100}}, "SCORE", 60, p::textMuted);
+    auto& score = ui::label(scene, cardObj, "Final Score", {{0.5f, 1}, {0, -260}, {800, 200}}, "", 180, p::textLight);
+    ui::button(scene, cardObj, "Restart Button", {{0.5f, 0.5f}, {0, -80}, {640, 150}}, "Play again", p::accent,
+               [&gm] { gm.ResetGame(); });
+    ui::button(scene, cardObj, "Home Button", {{0.5f, 0.5f}, {0, -270}, {640, 130}}, "Menu", p::buttonBlue,
+               [&gm] { gm.GoToMenu(); });
+    screens.panel = &root;
+    screens.score = &score;
+}
+
+} // namespace
+
+void addGameOverScreens(eng::Scene& scene, GameSceneParts& parts) {
+    eng::GameObject& canvas = ui::canvas(scene, "Game Over Canvas", 10);
+    auto& screens = canvas.addComponent<game::GameOverUIManager>();
+    addTitle(scene, canvas, screens);
+    addTapLayer(scene, canvas, screens);
+    addContinuePanel(scene, canvas, *parts.gameManager, screens);
+    addFinalPanel(scene, canvas, *parts.gameManager, screens);
+    // Every screen starts hidden; the manager shows them in turn.
+    for (eng::GameObject* o : {screens.gameovertext.get(), screens.panel_tap_to_continue.get(),
+                               screens.panel_continue.get(), screens.panel.get()})
+        o->setActive(false);
+    parts.gameManager->gameOverUIManager = &screens;
+}
+
+} // namespace scenes

@@ -1,0 +1,84 @@
+#include "scenes/GameScene.h"
+
+#include "effects/StarField.h"
+#include "flow/GameManager.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ShapeRenderer.h"
+#include "rocket/CustomDragRotate.h"
+#include "rocket/Player.h"
+#include "scenes/GameOverScreens.h"
+#include "scenes/GameSceneParts.h"
+#include "scenes/Hud.h"
+#include "scenes/Palette.h"
+#include "scenes/PersistentServices.h"
+#include "scenes/RocketTemplate.h"
+#include "scenes/tuning/FlowTuning.h"
+#include "scenes/tuning/RocketTuning.h"
+
+namespace scenes {
+namespace {
+
+void addCamera(eng::Scene& scene) {
+    eng::GameObject& cam = scene.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    auto& camera = cam.addComponent<eng::Camera>();
+    camera.orthographicSize = tuning::rocket.cameraSize;
+    camera.backgroundColor = palette::spaceDeep;
+
+    eng::GameObject& sky = scene.createObject("Star Field");
+    sky.setLayer(-100);
+    sky.addComponent<game::StarField>();
+}
+
+// A landing pad at the start, for the rocket to stand on.
+void addStartPad(eng::Scene& scene, eng::Vec2 at) {
+    eng::GameObject& pad = scene.createObject("Start Platform");
+    pad.setTag("Platform");
+    pad.transform().setPosition({at.x, at.y, 0});
+    pad.addComponent<eng::BoxCollider2D>().setSize({4.f, 0.5f});
+    auto& art = pad.addComponent<eng::ShapeRenderer>();
+    art.add(eng::Shape::roundedRect({0, 0}, {4.f, 0.5f}, 0.12f, eng::Color::rgb(0x3a4566)));
+    art.add(eng::Shape::rect({0, 0.2f}, {3.6f, 0.08f}, palette::accent));
+    art.add(eng::Shape::glow({0, 0.3f}, 1.6f, palette::accent.withAlpha(0.25f)).additive());
+    eng::GameObject& field = scene.createObject("Field", &pad.transform());
+    field.transform().setLocalPosition({0, 0.8f, 0});
+}
+
+void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
+    eng::GameObject& gmObj = scene.createObject("GameManager");
+    auto& gm = gmObj.addComponent<game::GameManager>();
+    const auto& t = tuning::flow;
+    gm.chanceForShop = t.chanceForShop;
+    gm.chanceForSponsor = t.chanceForSponsor;
+    gm.rocketPrefab = rocketTemplate();
+    parts.gameManagerObject = &gmObj;
+    parts.gameManager = &gm;
+}
+
+} // namespace
+
+void buildGameScene(eng::Scene& scene) {
+    addPersistentServices(scene);
+    addCamera(scene);
+
+    GameSceneParts parts;
+    addGameManager(scene, parts);
+
+    eng::GameObject& spawn = scene.createObject("Rocket Spawn");
+    spawn.transform().setPosition({0, tuning::flow.rocketSpawnHeight, 0});
+    parts.gameManager->spawn = &spawn;
+
+    eng::GameObject& rocket = scene.instantiate(rocketTemplate(), spawn.transform().position(), 0);
+    parts.rocket = &rocket;
+    parts.player = rocket.getComponent<game::Player>();
+    parts.gameManager->customDragRotate = rocket.getComponent<game::CustomDragRotate>();
+    addRocketEffects(scene);
+    addStartPad(scene, {0, tuning::flow.rocketSpawnHeight - 0.95f});
+
+    addHud(scene, parts);
+    addGameOverScreens(scene, parts);
+}
+
+} // namespace scenes

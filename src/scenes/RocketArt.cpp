@@ -1,0 +1,66 @@
+#include "scenes/RocketArt.h"
+
+#include "platform/core/Scene.h"
+#include "platform/render/ShapeRenderer.h"
+#include "scenes/Palette.h"
+
+namespace scenes {
+namespace {
+
+using eng::Shape;
+using eng::Vec2;
+namespace p = palette;
+
+void addLeg(eng::ShapeRenderer& legs, float side) {
+    // Drawn deployed: a strut from the hinge on the hull out to a foot pad.
+    Vec2 hinge{0.22f * side, -0.2f}, foot{0.47f * side, -0.66f};
+    Shape strut = Shape::polyline({hinge, foot}, 0.09f, p::metal);
+    strut.pivot = hinge;
+    Shape pad = Shape::roundedRect(foot + Vec2{0.02f * side, -0.02f}, {0.2f, 0.07f}, 0.03f, p::hullShade);
+    pad.pivot = hinge;
+    legs.add(strut).add(pad);
+}
+
+} // namespace
+
+RocketParts addRocketArt(eng::Scene& scene, eng::GameObject& root) {
+    RocketParts parts;
+
+    eng::GameObject& legsObj = scene.createObject("Legs", &root.transform());
+    auto& legs = legsObj.addComponent<eng::ShapeRenderer>();
+    legs.sortingOrder = 0;
+    addLeg(legs, -1);
+    addLeg(legs, 1);
+    parts.legs = &legs;
+
+    eng::GameObject& bodyObj = scene.createObject("Hull Art", &root.transform());
+    auto& hull = bodyObj.addComponent<eng::ShapeRenderer>();
+    hull.sortingOrder = 1;
+    // Fins behind the hull.
+    hull.add(Shape::polygon({{-0.26f, 0.05f}, {-0.5f, -0.38f}, {-0.26f, -0.3f}}, p::rocketRed));
+    hull.add(Shape::polygon({{0.26f, 0.05f}, {0.5f, -0.38f}, {0.26f, -0.3f}}, p::rocketRed));
+    // Nozzle.
+    hull.add(Shape::polygon({{-0.17f, -0.36f}, {0.17f, -0.36f}, {0.22f, -0.5f}, {-0.22f, -0.5f}}, p::metal));
+    // Body with a shaded right side, and the nose cone.
+    hull.add(Shape::roundedRect({0, 0.2f}, {0.56f, 1.15f}, 0.14f, p::hull));
+    hull.add(Shape::roundedRect({0.17f, 0.2f}, {0.2f, 1.1f}, 0.09f, p::hullShade));
+    hull.add(Shape::polygon({{-0.28f, 0.72f}, {0.28f, 0.72f}, {0.14f, 1.0f}, {0, 1.22f}, {-0.14f, 1.0f}},
+                            p::rocketRed));
+    // Band and window.
+    hull.add(Shape::rect({0, -0.22f}, {0.56f, 0.08f}, p::rocketRed));
+    hull.add(Shape::circle({0, 0.38f}, 0.17f, p::metal));
+    hull.add(Shape::circle({0, 0.38f}, 0.12f, p::windowBlue));
+    hull.add(Shape::circle({-0.04f, 0.42f}, 0.04f, eng::Color{1, 1, 1, 0.8f}));
+
+    eng::GameObject& lampObj = scene.createObject("Landing Light", &root.transform());
+    auto& lamp = lampObj.addComponent<eng::ShapeRenderer>();
+    lamp.sortingOrder = 2;
+    lamp.add(Shape::circle({0, 0.02f}, 0.07f, eng::Color::rgb(0x3dffa2)));
+    parts.light = &lamp;
+    auto& glow = lampObj.addComponent<eng::ShapeRenderer>();
+    glow.sortingOrder = 3;
+    glow.add(Shape::glow({0, 0.02f}, 0.22f, eng::Color{1, 1, 1, 0.35f}).additive());
+    return parts;
+}
+
+} // namespace scenes

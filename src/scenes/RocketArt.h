@@ -1,0 +1,22 @@
+#pragma once
+// The rocket's drawing: hull, fins, window, legs and the landing-speed lamp.
+#include "platform/core/GameObject.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace eng {
+class ShapeRenderer;
+}
+
+namespace scenes {
+
+struct RocketParts {
+    eng::ShapeRenderer* legs = nullptr;  // two shapes a side, left first
+    eng::ShapeRenderer* light = nullptr; // one shape: the lamp
+};
+
+RocketParts addRocketArt(eng::Scene& scene, eng::GameObject& root);
+
+} // namespace scenes

@@ -1,0 +1,20 @@
+#pragma once
+// The rocket as a designer would lay it out: tagged "Player", named
+// "Rocket", hull colliders on children whose names contain "Rocket", the
+// feet on "Bottom", the flame and success effects, the animation controller
+// with "Legs" and "canLand", and the engine's audio source.
+#include "platform/core/Template.h"
+
+namespace eng {
+class Scene;
+}
+
+namespace scenes {
+
+eng::Template rocketTemplate();
+
+// The explosion and debris effects; they stay in the scene when the rocket
+// is switched off, so they are objects of their own that the rocket moves.
+void addRocketEffects(eng::Scene& scene);
+
+} // namespace scenes

@@ -1,0 +1,48 @@
+#pragma once
+// Editor-set values of the rocket, its controls and its camera. World units
+// are metres; the physics step is 1/60 s.
+
+namespace scenes::tuning {
+
+struct RocketTuning {
+    // Body. A light body so the keyboard's fixed torque of 3 turns it at
+    // about 90 degrees a second; gentle gravity for a floaty, readable flight.
+    float mass = 0.15f;
+    float gravityScale = 0.35f;  // of 9.81: about 3.4 m/s^2 down
+    float linearDamping = 0.05f;
+    float angularDamping = 1.5f; // knocks and scrapes stop spinning soon
+    float feetFriction = 0.9f;
+
+    // Thrust: the body gains force*dt*dt/mass per step, so 70 gives about
+    // 7.8 m/s^2, a clear lift of roughly 2.3 times gravity.
+    float force = 70;
+    // Touchdown speed a new player can manage with a short burst.
+    float maxLandSpeed = 2.6f;
+    float radiusForDeploy = 4.5f;
+    float falling_duration = 3;
+
+    // Camera: a little above the rocket, so more of the way up is in view.
+    float cameraSize = 8.5f; // half the view height
+    float camera_offset_y = 1.5f;
+
+    // Engine sound ramp.
+    float maxVolume = 0.55f;
+    float startPitch = 0.85f;
+    float endPitch = 1.3f;
+    float soundPitchAcceleration = 0.9f;
+    float soundVolumeAcceleration = 2.2f;
+
+    // Fuel: about eight seconds of thrust per tank.
+    float max_fuel = 100;
+    float consumption_speed = 12.5f;
+
+    // Touch controls. A thumb drag of a fifth of a phone's width turns
+    // about 70 degrees.
+    float tapSpeed = 0.35f;
+    float rotationSpeed = 0.35f; // degrees per screen pixel
+    int rotationClockwise = 1;
+};
+
+inline constexpr RocketTuning rocket{};
+
+} // namespace scenes::tuning

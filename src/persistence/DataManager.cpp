@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "audio/VolumeText.h"
 #include "flow/GameManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
@@ -34,6 +35,12 @@ void DataManager::LoadData() {
     tutorial_done = data.tutorial_done;
     isRocketRotationClockWise = data.isRocketRotationClockWise;
     master_volume = data.master_volume;
+    if (!(master_volume >= 0.0f && master_volume <= 1.0f)) {
+        const float repaired = master_volume > 1.0f ? 1.0f : (master_volume < 0.0f ? 0.0f : 1.0f);
+        eng::Log::warning("Save file holds a master volume outside 0 … 1 (" + volumeText(master_volume) +
+                          "); using " + volumeText(repaired));
+        master_volume = repaired;
+    }
 
     if (AudioManager* audio = scene().findObjectOfType<AudioManager>())
         audio->SetVolume(master_volume);

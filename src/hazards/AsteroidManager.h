@@ -22,7 +22,7 @@ public:
     bool disabled = false;
     std::int32_t minRadius = 0; // spawn ring around the rocket, world units
     std::int32_t maxRadius = 0;
-    float spawnRate = 1;        // seconds between spawn attempts
+    float spawnRate = 0;        // seconds between spawn attempts
     std::int32_t asteroid_limit = 0;       // hard cap on live asteroids
     std::int32_t start_asteroid_count = 0; // soft cap at score 0
     float chance_of_asteroid_field = 0;    // 0..1, per leg of the run
@@ -36,7 +36,8 @@ public:
     // Run-time state.
     struct PauseRecord {
         eng::Vec2 velocity;
-        std::size_t index = 0; // position in `list` when paused
+        std::size_t index = 0;             // position in `list` when paused
+        eng::Ref<eng::GameObject> asteroid; // finds it again when `list` changed meanwhile
     };
     bool pause = false;
     eng::Ref<eng::GameObject> rocket;
@@ -45,7 +46,7 @@ public:
     std::int32_t count_asteroids_max = 0; // the current soft cap
     std::vector<eng::Ref<eng::GameObject>> list; // live asteroids, in spawn order
     std::vector<PauseRecord> savedVelocity;
-    std::vector<eng::GameObject*> forcefields;   // as found at the last spawn attempt
+    std::vector<eng::Ref<eng::GameObject>> forcefields; // as found at the last spawn attempt
 
     // Re-decides the soft cap for the coming leg (called at every platform spawn).
     void UpdateAsteroidField();
@@ -76,8 +77,12 @@ private:
     void spawnAsteroid();
     eng::GameObject* SpawnRandomAsteroid(eng::Vec3 position, float rotation, eng::Transform* parent);
     void GetRocket();
-    int liveCount() const;
     void removeFromList(const eng::GameObject& asteroid);
+    // Asteroids frozen by Pause lose their area pair (two kinematic bodies do
+    // not pair); true when `asteroid` still lies inside the area.
+    bool insideArea(const eng::GameObject& asteroid) const;
+
+    std::vector<eng::GameObject*> found_; // scratch for the force-field look-up
 };
 
 } // namespace game

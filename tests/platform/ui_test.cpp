@@ -274,7 +274,10 @@ TEST_F(UiTest, EnterAndExitNameTheObjectUnderTheFinger) {
 }
 
 TEST_F(UiTest, ButtonLooksPressedAndDisabledAndLetsGoWhenHidden) {
+    scene.beginConstruction();
     Button& b = button("Retry", {0, 0});
+    widget("Label", b.transform(), {0, 0}, {300, 120}).addComponent<Text>().text = "Retry";
+    scene.endConstruction();
     Image& img = *b.gameObject().getComponent<Image>();
     img.color = Color::rgb(0x40c080);
     RecordingBackend backend;
@@ -303,6 +306,8 @@ TEST_F(UiTest, ButtonLooksPressedAndDisabledAndLetsGoWhenHidden) {
     b.interactable = false;
     Color disabled = drawn();
     EXPECT_LT(disabled.a, normal.a);
+    ASSERT_EQ(backend.texts.size(), 1u);
+    EXPECT_LT(backend.texts[0].color.a, 1) << "the label fades with its button";
 }
 
 TEST_F(UiTest, LabelsWrapAndShrinkToTheirRect) {

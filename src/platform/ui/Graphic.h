@@ -21,6 +21,7 @@ public:
     // The selectable whose state colour (pressed, disabled...) multiplies
     // this graphic's colour. Set by Button; held weakly.
     void setTintSource(Component& owner, const Selectable& source);
+    bool hasTintSource() const { return bool(tintOwner_); }
 
     Color tweenColor() const override { return color; }
     void setTweenColor(Color c) override { color = c; }

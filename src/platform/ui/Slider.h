@@ -15,7 +15,7 @@ public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     Direction direction = Direction::LeftToRight;
-    Color backgroundColor = Color::rgb(0x1b2340);
+    Color backgroundColor{1, 1, 1, 0.16f}; // the empty track: reads on light and dark panels
     Color fillColor = Color::rgb(0x38d39f);
     Color knobColor = Color::rgb(0xffffff);
     bool showKnob = true;

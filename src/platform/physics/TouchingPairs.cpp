@@ -1,0 +1,64 @@
+#include "platform/physics/TouchingPairs.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+
+namespace eng {
+
+std::uint64_t TouchingPairs::key(const Collider& a, const Collider& b) {
+    std::uint64_t x = a.id(), y = b.id();
+    return x < y ? (x << 32) | y : (y << 32) | x;
+}
+
+void TouchingPairs::touch(Collider& a, Collider& b, bool sensor) {
+    std::uint64_t k = key(a, b);
+    auto it = index_.find(k);
+    if (it == index_.end()) {
+        index_.emplace(k, pairs_.size());
+        pairs_.push_back({k, Ref<Collider>(&a), Ref<Collider>(&b), sensor, true, true});
+        return;
+    }
+    Pair& p = pairs_[it->second];
+    p.seen = true;
+    if (p.sensor != sensor) { // a collider turned into a trigger or back
+        p.sensor = sensor;
+        p.fresh = true;
+    }
+}
+
+void TouchingPairs::finishStep(std::vector<TriggerEvent>& out) {
+    using Phase = TriggerEvent::Phase;
+    for (const Pair& p : pairs_)
+        if (p.sensor && p.fresh) out.push_back({Phase::Enter, p.a, p.b});
+    for (const Pair& p : pairs_)
+        if (p.sensor && p.seen && !p.fresh) out.push_back({Phase::Stay, p.a, p.b});
+    bool removed = false;
+    for (const Pair& p : pairs_) {
+        if (p.seen) continue;
+        if (p.sensor) out.push_back({Phase::Leave, p.a, p.b});
+        removed = true;
+    }
+    if (removed) {
+        pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return !p.seen; }), pairs_.end());
+        reindex();
+    }
+    for (Pair& p : pairs_)
+        p.seen = p.fresh = false;
+}
+
+void TouchingPairs::forget(std::uint32_t id) {
+    auto involves = [id](const Pair& p) { return (p.key >> 32) == id || (p.key & 0xffffffffu) == id; };
+    auto end = std::remove_if(pairs_.begin(), pairs_.end(), involves);
+    if (end == pairs_.end()) return;
+    pairs_.erase(end, pairs_.end());
+    reindex();
+}
+
+void TouchingPairs::reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        index_.emplace(pairs_[i].key, i);
+}
+
+} // namespace eng

@@ -14,10 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/NullRenderBackend.h"
-#if __has_include("platform/render/RenderSystem.h")
 #include "platform/render/RenderSystem.h"
-#define SKYHOP_HAS_RENDER_SYSTEM 1
-#endif
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/storage/DataDirectory.h"
 #include "scenes/RegisterScenes.h"
@@ -35,12 +32,7 @@ struct Window {
 };
 
 void renderFrame(eng::Engine& engine, eng::RenderBackend& backend) {
-#ifdef SKYHOP_HAS_RENDER_SYSTEM
     engine.scene().system<eng::RenderSystem>().render(backend);
-#else
-    backend.beginFrame({0, 0, 0, 1});
-    backend.endFrame();
-#endif
 }
 
 EventScale eventScale(SDL_Window* window, const eng::RenderBackend& backend) {

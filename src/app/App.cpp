@@ -75,6 +75,7 @@ int run(const Options& options) {
 
     Window window;
     std::unique_ptr<eng::RenderBackend> backend;
+    eng::SdlRenderBackend* windowRenderer = nullptr; // the backend above when there is a window
     if (options.headless) {
         eng::AudioDevice::open(false);
         backend = std::make_unique<eng::NullRenderBackend>(eng::PixelSize{options.width, options.height});
@@ -91,7 +92,9 @@ int run(const Options& options) {
             SDL_Quit();
             return 1;
         }
-        backend = eng::SdlRenderBackend::createForWindow(window.window, engine.time().vSync);
+        auto windowBackend = eng::SdlRenderBackend::createForWindow(window.window, engine.time().vSync);
+        windowRenderer = windowBackend.get();
+        backend = std::move(windowBackend);
         if (!backend) {
             std::fprintf(stderr, "skyhop: cannot create a renderer\n");
             return 1;
@@ -110,6 +113,7 @@ int run(const Options& options) {
     auto clockStart = std::chrono::steady_clock::now();
     auto last = clockStart;
     bool running = true;
+    bool vSync = engine.time().vSync;
     while (running && !engine.quitRequested()) {
         if (options.frames >= 0 && frames >= options.frames) break;
         auto frameStart = std::chrono::steady_clock::now();
@@ -126,6 +130,10 @@ int run(const Options& options) {
         engine.frame(frames == 0 && !options.headless ? kHeadlessFrameTime : dt);
         ++frames;
         renderFrame(engine, *backend);
+        if (windowRenderer && engine.time().vSync != vSync) {
+            vSync = engine.time().vSync;
+            windowRenderer->setVSync(vSync);
+        }
         if (!options.headless) holdFrameRate(frameStart, engine.time().targetFrameRate);
     }
 

@@ -1,0 +1,62 @@
+#pragma once
+// Editor-set values of the asteroid manager, the four asteroid sizes and
+// their explosion. World units are metres; the physics step is 1/60 s.
+//
+// The view: the camera shows 8.5 units above and below its centre, which sits
+// 1.5 units above the rocket, and a 9:16 portrait screen is about 4.8 units
+// wide either side; its farthest corner is therefore about 11.2 units from
+// the rocket. Asteroids must appear outside that and drift in.
+
+namespace scenes::tuning {
+
+struct AsteroidSizeTuning {
+    const char* name; // contains "Asteroid": the rocket, platforms and moons recognise it by that
+    float radius;     // collider and art radius at scale 1
+    float mass;       // kilograms; heavy rocks shove light ones aside
+    float drift;      // units/s after the launch impulse (speed = drift * mass)
+    float minScale, maxScale;
+    float explosionScale;
+};
+
+struct HazardTuning {
+    // Spawn ring: the inner edge clears the farthest view corner (11.2) by a
+    // big asteroid's largest radius (1.1 * 1.2), so nothing pops into view.
+    int minRadius = 13;
+    int maxRadius = 19;
+    // The area that asteroids are removed on leaving: the ring, plus room for
+    // the biggest asteroid and for the rocket to move on a little before the
+    // asteroids behind it are dropped.
+    float areaRadius = 24;
+
+    // A new asteroid every 0.45 s while below the caps: an empty area fills
+    // within seconds after a leg's cap rises.
+    float spawnRate = 0.45f;
+    // Hard cap. At 36 asteroids in the area about three are on screen at a
+    // time, the busiest a phone screen reads well; the soft cap reaches it at
+    // score 16, around the start of the hardest tier.
+    int asteroid_limit = 36;
+    // Soft cap 4 + 2 per point: the first legs have an asteroid now and then,
+    // score 5 has 14, score 10 has 24.
+    int start_asteroid_count = 4;
+    // About one leg in eight is an asteroid field of 16 to 25 asteroids: a
+    // spike early in a run, a lull late in it.
+    float chance_of_asteroid_field = 0.12f;
+    int asteroid_field_min_asteroids = 16;
+    int asteroid_field_max_asteroids = 26; // excluded
+
+    // Big rocks drift slowly, small ones quicker: all of them slower than the
+    // rocket, so a watchful player can always get out of the way.
+    AsteroidSizeTuning big{"AsteroidBig", 1.1f, 4.f, 0.6f, 0.9f, 1.2f, 1.4f};
+    AsteroidSizeTuning medium{"AsteroidMedium", 0.75f, 2.f, 0.9f, 0.85f, 1.15f, 1.f};
+    AsteroidSizeTuning small{"AsteroidSmall", 0.5f, 1.f, 1.2f, 0.85f, 1.15f, 0.75f};
+    AsteroidSizeTuning tiny{"AsteroidTiny", 0.3f, 0.5f, 1.6f, 0.85f, 1.15f, 0.55f};
+    float restitution = 0.45f; // rocks bounce off each other and the planets, losing some speed
+    float friction = 0.3f;
+
+    // The explosion lives until its slowest particle has faded.
+    float explosionDelay = 2.f;
+};
+
+inline constexpr HazardTuning hazards{};
+
+} // namespace scenes::tuning

@@ -91,18 +91,21 @@ TEST_F(AudioManagerTest, PlayingASoundAgainRestartsIt) {
 TEST_F(AudioManagerTest, VolumeOperationsSetTheMasterVolumeAndSayWhich) {
     startSoundScene();
     struct {
-        void (AudioManager::*operation)(float);
+        bool adjust;
         float value;
         const char* line;
     } cases[] = {
-        {&AudioManager::SetVolume, 0.25f, "Setting volume: 0.25"},
-        {&AudioManager::AdjustVolume, 0.5f, "Adjusting volume: 0.5"},
-        {&AudioManager::SetVolume, 0.0f, "Setting volume: 0"},
-        {&AudioManager::AdjustVolume, 1.0f, "Adjusting volume: 1"},
+        {false, 0.25f, "Setting volume: 0.25"},
+        {true, 0.5f, "Adjusting volume: 0.5"},
+        {false, 0.0f, "Setting volume: 0"},
+        {true, 1.0f, "Adjusting volume: 1"},
     };
     for (const auto& c : cases) {
         log.clear();
-        (audio->*c.operation)(c.value);
+        if (c.adjust)
+            audio->AdjustVolume(c.value);
+        else
+            audio->SetVolume(c.value);
         EXPECT_FLOAT_EQ(audio->volume, c.value);
         EXPECT_FLOAT_EQ(eng::AudioDevice::masterVolume(), c.value);
         ASSERT_EQ(log.lines().size(), 1u);

@@ -14,7 +14,7 @@ class AudioManager;
 
 class SliderVolumeUpdate : public eng::Component {
 public:
-    eng::Ref<eng::Slider> slider;         // editor-set
+    eng::Ref<eng::Slider> slider;        // editor-set
     eng::Ref<AudioManager> audiomanager; // editor-set, or found on first use
 
     void update(float dt) override;

@@ -13,8 +13,8 @@ std::shared_ptr<const eng::AudioClip> SoundBank::clip(std::string_view name) {
     static auto* cache = new std::map<std::string, std::shared_ptr<const eng::AudioClip>, std::less<>>();
     auto it = cache->find(name);
     if (it == cache->end())
-        it = cache->emplace(std::string(name), std::make_shared<const eng::AudioClip>(SoundSynth::makeClip(name)))
-                 .first;
+        it =
+            cache->emplace(std::string(name), std::make_shared<const eng::AudioClip>(SoundSynth::makeClip(name))).first;
     return it->second;
 }
 

@@ -37,8 +37,8 @@ void DataManager::LoadData() {
     master_volume = data.master_volume;
     if (!(master_volume >= 0.0f && master_volume <= 1.0f)) {
         const float repaired = master_volume > 1.0f ? 1.0f : (master_volume < 0.0f ? 0.0f : 1.0f);
-        eng::Log::warning("Save file holds a master volume outside 0 … 1 (" + volumeText(master_volume) +
-                          "); using " + volumeText(repaired));
+        eng::Log::warning("Save file holds a master volume outside 0 … 1 (" + volumeText(master_volume) + "); using " +
+                          volumeText(repaired));
         master_volume = repaired;
     }
 

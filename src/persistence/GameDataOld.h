@@ -17,7 +17,7 @@ public:
     static constexpr const char* kCubesKey = "cubes";
 
     eng::Ref<GameManager> gamemanager;
-    static bool isRestart; // shared by every instance
+    static bool isRestart;  // shared by every instance
     std::int32_t score = 0; // kept for the record layout; unused
     std::int32_t highscore = 0;
     std::int32_t cubes = 0;

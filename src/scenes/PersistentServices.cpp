@@ -21,10 +21,18 @@ struct NamedSound {
 // The clips are level-matched when they are made, so the volumes only shade
 // them: interface feedback a little under the events of the flight.
 constexpr NamedSound kSounds[] = {
-    {"Explosion", 0.9f, 1.0f},         {"LandingGearDown", 0.7f, 1.0f}, {"LandingGearUp", 0.7f, 1.0f},
-    {"ImmunityOn", 0.8f, 1.0f},        {"ImmunityDestroyed", 0.85f, 1.0f}, {"ImmunityOff", 0.75f, 1.0f},
-    {"AsteroidExplosion", 0.8f, 1.0f}, {"Buy", 0.8f, 1.0f},             {"Success", 0.85f, 1.0f},
-    {"PickUp", 0.75f, 1.0f},           {"UIClick", 0.7f, 1.0f},         {"RewardPowerUp", 0.85f, 1.0f},
+    {"Explosion", 0.9f, 1.0f},
+    {"LandingGearDown", 0.7f, 1.0f},
+    {"LandingGearUp", 0.7f, 1.0f},
+    {"ImmunityOn", 0.8f, 1.0f},
+    {"ImmunityDestroyed", 0.85f, 1.0f},
+    {"ImmunityOff", 0.75f, 1.0f},
+    {"AsteroidExplosion", 0.8f, 1.0f},
+    {"Buy", 0.8f, 1.0f},
+    {"Success", 0.85f, 1.0f},
+    {"PickUp", 0.75f, 1.0f},
+    {"UIClick", 0.7f, 1.0f},
+    {"RewardPowerUp", 0.85f, 1.0f},
 };
 
 // Master volume of a first launch, before a save holds the player's own.

@@ -21,13 +21,15 @@ namespace {
 std::vector<nlohmann::ordered_json> eventsIn(const std::string& path) {
     std::vector<nlohmann::ordered_json> events;
     std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::ordered_json::parse(line));
+    for (std::string line; std::getline(in, line);)
+        events.push_back(nlohmann::ordered_json::parse(line));
     return events;
 }
 
 std::vector<std::string> parameterNames(const nlohmann::ordered_json& event) {
     std::vector<std::string> names;
-    for (const auto& [name, value] : event["parameters"].items()) names.push_back(name);
+    for (const auto& [name, value] : event["parameters"].items())
+        names.push_back(name);
     return names;
 }
 
@@ -56,8 +58,8 @@ TEST_F(AnalyticsTest, LeavingARunWritesGameOverWithSixParametersInOrder) {
         {"menu", [](LaunchFixture&, GameManager& run) { run.GoToMenu(); }},
         {"quit", [](LaunchFixture&, GameManager&) { eng::Engine::current().notifyQuit(); }},
     };
-    const std::vector<std::string> order = {"score", "isContinueUsed", "highscore", "cubes",
-                                            "timesUsedBonusCubesReward", "didExplode"};
+    const std::vector<std::string> order = {
+        "score", "isContinueUsed", "highscore", "cubes", "timesUsedBonusCubesReward", "didExplode"};
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.how);
         std::filesystem::remove(eng::AnalyticsEventLog::path());
@@ -135,8 +137,10 @@ TEST_F(AnalyticsTest, StartUpLogsAsTheServicesAnswer) {
         log.clear();
         start("Menu");
         frames(3);
-        for (const std::string& line : c.lines) EXPECT_EQ(log.count(line), 1) << line;
-        for (const std::string& text : c.absent) EXPECT_FALSE(log.contains(text)) << text;
+        for (const std::string& line : c.lines)
+            EXPECT_EQ(log.count(line), 1) << line;
+        for (const std::string& text : c.absent)
+            EXPECT_FALSE(log.contains(text)) << text;
         EXPECT_EQ(log.contains("Analytics init") && !log.contains("Analytics init error"),
                   std::string(c.what) == "both succeed");
 

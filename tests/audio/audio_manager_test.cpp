@@ -19,7 +19,8 @@ namespace {
 std::shared_ptr<const eng::AudioClip> tone(double seconds, float hz) {
     const int rate = 8000;
     std::vector<float> s(static_cast<std::size_t>(seconds * rate));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = 0.3f * std::sin(6.2831853f * hz * float(i) / rate);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = 0.3f * std::sin(6.2831853f * hz * float(i) / rate);
     return std::make_shared<const eng::AudioClip>(eng::AudioClip::fromFloat(s, rate));
 }
 
@@ -40,11 +41,13 @@ protected:
     }
     std::vector<bool> playing() const {
         std::vector<bool> v;
-        for (const game::Sound& s : audio->sounds) v.push_back(s.source && s.source->isPlaying());
+        for (const game::Sound& s : audio->sounds)
+            v.push_back(s.source && s.source->isPlaying());
         return v;
     }
     void stopAll() {
-        for (game::Sound& s : audio->sounds) s.source->stop();
+        for (game::Sound& s : audio->sounds)
+            s.source->stop();
     }
 
     AudioManager* audio = nullptr;
@@ -145,9 +148,9 @@ TEST_F(AudioManagerTest, ASceneButtonPlaysThroughPlaySound) {
 TEST_F(AudioManagerTest, TheScenesCarryEveryNamedSoundTheGamePlays) {
     start("Menu");
     const AudioManager& manager = the<AudioManager>();
-    const char* names[] = {"Explosion", "LandingGearDown", "LandingGearUp", "ImmunityOn",
-                           "ImmunityDestroyed", "ImmunityOff", "AsteroidExplosion", "Buy",
-                           "Success", "PickUp", "UIClick", "RewardPowerUp"};
+    const char* names[] = {"Explosion",         "LandingGearDown", "LandingGearUp",     "ImmunityOn",
+                           "ImmunityDestroyed", "ImmunityOff",     "AsteroidExplosion", "Buy",
+                           "Success",           "PickUp",          "UIClick",           "RewardPowerUp"};
     for (const char* name : names) {
         const game::Sound* found = nullptr;
         for (const game::Sound& s : manager.sounds)

@@ -60,7 +60,8 @@ protected:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            engine->frame(1.0 / 60);
     }
     void start(const std::string& sceneName) {
         engine->loadSceneNow(sceneName);
@@ -68,8 +69,7 @@ protected:
     }
 
     eng::Scene& scene() { return engine->scene(); }
-    template <class T>
-    T& the() {
+    template <class T> T& the() {
         T* c = scene().findObjectOfType<T>();
         if (!c) throw std::runtime_error("no component of the asked type in the scene");
         return *c;

@@ -48,13 +48,13 @@ GameData recordWithEverySlotDistinct() {
 }
 
 std::vector<std::int32_t> counters(const StatisticsManager& s) {
-    return {s.total_score,       s.total_cubes,           s.total_deaths_platform, s.total_deaths_asteroids,
-            s.total_deaths_moon, s.total_run_out_of_fuel, s.total_fuel_cans_used,  s.total_magnet_used,
+    return {s.total_score,         s.total_cubes,           s.total_deaths_platform, s.total_deaths_asteroids,
+            s.total_deaths_moon,   s.total_run_out_of_fuel, s.total_fuel_cans_used,  s.total_magnet_used,
             s.total_immunity_used, s.total_lasers_used};
 }
 std::vector<std::int32_t> counters(const GameData& s) {
-    return {s.total_score,       s.total_cubes,           s.total_deaths_platform, s.total_deaths_asteroids,
-            s.total_deaths_moon, s.total_run_out_of_fuel, s.total_fuel_cans_used,  s.total_magnet_used,
+    return {s.total_score,         s.total_cubes,           s.total_deaths_platform, s.total_deaths_asteroids,
+            s.total_deaths_moon,   s.total_run_out_of_fuel, s.total_fuel_cans_used,  s.total_magnet_used,
             s.total_immunity_used, s.total_lasers_used};
 }
 
@@ -100,7 +100,8 @@ TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextScene
 
     engine->loadScene("Game");
     frames(1); // the load happens at the end of this frame: the copies now exist
-    for (const Survivor& s : survivors) EXPECT_EQ(s.copies(), 2u) << s.object;
+    for (const Survivor& s : survivors)
+        EXPECT_EQ(s.copies(), 2u) << s.object;
     frames(1); // ... and are gone at the end of their first frame
     frames(1);
     eng::Ref<eng::GameObject> firstData(survivors[0].first);
@@ -119,7 +120,8 @@ TEST_F(PersistentServicesTest, ARunThatScoresEndsAndRestartsIsWhatTheNextLaunchL
     EXPECT_TRUE(log.contains("Save file not found in " + savePath()));
     auto* run = &the<GameManager>();
     auto& stats = the<StatisticsManager>();
-    for (int i = 0; i < 3; ++i) run->AddScore(1);
+    for (int i = 0; i < 3; ++i)
+        run->AddScore(1);
     run->AddCubes(1);
     run->AddCubes(1);
     run->AddCubes(-1); // a purchase: spends, counts nothing
@@ -178,8 +180,8 @@ TEST_F(PersistentServicesTest, EveryLoaderCopiesItsOwnSlotsFromTheSave) {
     EXPECT_FLOAT_EQ(data.master_volume, 0.375f);
     EXPECT_EQ(std::vector<std::int32_t>({data.total_score, data.total_cubes, data.total_deaths_platform,
                                          data.total_deaths_asteroids, data.total_deaths_moon,
-                                         data.total_run_out_of_fuel, data.total_fuel_cans_used,
-                                         data.total_magnet_used, data.total_immunity_used, data.total_lasers_used}),
+                                         data.total_run_out_of_fuel, data.total_fuel_cans_used, data.total_magnet_used,
+                                         data.total_immunity_used, data.total_lasers_used}),
               counters(file));
     EXPECT_EQ(counters(the<StatisticsManager>()), counters(file));
     EXPECT_FLOAT_EQ(eng::AudioDevice::masterVolume(), 0.375f);
@@ -222,7 +224,8 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
     const std::vector<std::uint8_t> good = game::GameDataCodec::encode(recordWithEverySlotDistinct());
     std::mt19937 rng(7);
     std::vector<std::uint8_t> noise(good.size());
-    for (auto& b : noise) b = static_cast<std::uint8_t>(rng());
+    for (auto& b : noise)
+        b = static_cast<std::uint8_t>(rng());
     noise[0] = 0xff; // not a stream header
 
     struct Damage {
@@ -232,8 +235,14 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
         {"empty", {}},
         {"truncated in the values", {good.begin(), good.end() - 30}},
         {"truncated in the header", {good.begin(), good.begin() + 9}},
-        {"header record type flipped", [&] { auto b = good; b[0] ^= 0x40; return b; }()},
-        {"member count flipped", [&] {
+        {"header record type flipped",
+         [&] {
+             auto b = good;
+             b[0] ^= 0x40;
+             return b;
+         }()},
+        {"member count flipped",
+         [&] {
              auto b = good;
              // The class record follows the 17-byte header and the library record.
              const std::size_t classRecord = 17 + 1 + 4 + 1 + game::GameDataCodec::kLibraryName.size();

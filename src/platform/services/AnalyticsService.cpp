@@ -75,8 +75,9 @@ void AnalyticsService::checkForRequiredConsents(ConsentCheckDone done) {
     const LocalAnalyticsSettings& s = settings();
     std::optional<ServicesFailure> failure;
     if (s.consentCheckFailure)
-        failure = ServicesFailure{ServicesFailure::Kind::ConsentCheck, *s.consentCheckFailure,
-                                  std::string("consent check failed: ") + consentCheckReasonName(*s.consentCheckFailure)};
+        failure =
+            ServicesFailure{ServicesFailure::Kind::ConsentCheck, *s.consentCheckFailure,
+                            std::string("consent check failed: ") + consentCheckReasonName(*s.consentCheckFailure)};
     deliverAfter(s.latencySeconds, [failure, done = std::move(done)] {
         if (done) done({}, failure);
     });

@@ -110,7 +110,8 @@ DeploymentSettings DeploymentSettings::fromJson(const nlohmann::json& document, 
             else
                 s.servicesEnvironment = value.get<std::string>();
         } else if (key == "adsGameId") {
-            if (!value.is_string() || (!value.get<std::string>().empty() && !isValidAdsGameId(value.get<std::string>())))
+            if (!value.is_string() ||
+                (!value.get<std::string>().empty() && !isValidAdsGameId(value.get<std::string>())))
                 complain(origin, "\"adsGameId\" must be seven decimal digits in a text");
             else
                 s.adsGameId = value.get<std::string>();

@@ -20,8 +20,8 @@ const char* consentCheckReasonName(ConsentCheckReason reason);
 std::optional<ConsentCheckReason> consentCheckReasonFromName(const std::string& name);
 
 struct LocalAnalyticsSettings {
-    double latencySeconds = 0.1;            // real seconds before a completion arrives
-    std::string startUpFailure;             // not empty: every start-up fails with this message
+    double latencySeconds = 0.1;                           // real seconds before a completion arrives
+    std::string startUpFailure;                            // not empty: every start-up fails with this message
     std::optional<ConsentCheckReason> consentCheckFailure; // set: every consent check fails so
 };
 
@@ -35,8 +35,8 @@ public:
     std::string servicesEnvironment = kDefaultEnvironment; // lower case, words joined by '-'
     std::string adsGameId;                                 // seven decimal digits, or empty
     LocalAnalyticsSettings localAnalytics;
-    std::string source;    // the file they were read from; empty for the defaults
-    nlohmann::json raw;    // the file's object, for sections read elsewhere
+    std::string source; // the file they were read from; empty for the defaults
+    nlohmann::json raw; // the file's object, for sections read elsewhere
 
     // Where settings.json is looked for when $SKYHOP_SETTINGS is not set.
     // A new directory makes the next shared() read the settings again.

@@ -36,9 +36,10 @@ constexpr Color kShadowSide = Color::rgb(0x37334a);
 constexpr Color kRock = Color::rgb(0x524c66);
 constexpr Color kLitFace = Color::rgb(0x6b6584);
 constexpr Color kHighlight = Color::rgb(0x8a84a6, 0.55f);
-constexpr Color kCrater = Color::rgb(0x2e2b3d);
-constexpr Color kCraterRim = Color::rgb(0x9a94b8, 0.8f);
-constexpr Color kRimLight = Color::rgb(0x8fd3ff, 0.45f);
+constexpr Color kCrater = Color::rgb(0x332f45);
+constexpr Color kCraterFloor = Color::rgb(0x4a4560);
+constexpr Color kCraterRim = Color::rgb(0x7d779a, 0.7f);
+constexpr Color kRimLight = Color::rgb(0x8fd3ff, 0.6f);
 
 const tuning::AsteroidSizeTuning& sizeTuning(int size) {
     const auto& t = tuning::hazards;
@@ -50,51 +51,67 @@ const tuning::AsteroidSizeTuning& sizeTuning(int size) {
     }
 }
 
-std::vector<Vec2> scaled(const std::vector<Vec2>& points, float s, Vec2 shift) {
+// A convex blob of about `radius` around `centre`, with jittered corners.
+std::vector<Vec2> blob(std::mt19937& rng, Vec2 centre, float radius, int corners) {
+    std::uniform_real_distribution<float> jitter(-14, 14), reach(0.72f, 1.f);
+    std::vector<Vec2> ring, hull;
+    for (int i = 0; i < corners; ++i) {
+        float deg = 360.f * static_cast<float>(i) / static_cast<float>(corners) + jitter(rng);
+        ring.push_back(centre + Vec2{1, 0}.rotated(deg) * (radius * reach(rng)));
+    }
+    if (!eng::convexHull(ring, 0.01f, hull)) return ring;
+    return hull;
+}
+
+// Scales a blob about its own centre and shifts it toward the light.
+std::vector<Vec2> lit(const std::vector<Vec2>& points, Vec2 centre, float s, Vec2 shift) {
     std::vector<Vec2> out;
     out.reserve(points.size());
-    for (Vec2 p : points) out.push_back(p * s + shift);
+    for (Vec2 p : points) out.push_back(centre + (p - centre) * s + shift);
     return out;
 }
 
-// One rock of radius 1, light from the upper right: an irregular hull with a
-// dark outline, a shadowed lower-left side, a lit face, craters with lit
-// lower rims and a thin cold rim light along the lit edge.
+// One rock of radius 1, light from the upper right: a main hull and a lump
+// that break the round silhouette, a dark outline, a shadowed lower-left
+// side, a lit face, craters whose upper-right walls lie in shadow, and a thin
+// cold rim light along the lit edge.
 std::vector<Shape> rockShapes(std::uint32_t seed) {
     std::mt19937 rng(seed);
     auto uniform = [&rng](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
 
-    const int corners = 9 + static_cast<int>(seed % 4);
-    std::vector<Vec2> ring;
-    for (int i = 0; i < corners; ++i) {
-        float deg = 360.f * static_cast<float>(i) / static_cast<float>(corners) + uniform(-12, 12);
-        ring.push_back(Vec2{1, 0}.rotated(deg) * uniform(0.78f, 1.f));
-    }
-    std::vector<Vec2> hull;
-    if (!eng::convexHull(ring, 0.01f, hull)) hull = ring;
+    struct Part {
+        Vec2 centre;
+        std::vector<Vec2> hull;
+    };
+    Part main{{}, blob(rng, {}, 0.9f, 8 + static_cast<int>(rng() % 3))};
+    Vec2 lumpAt = Vec2{1, 0}.rotated(uniform(0, 360)) * 0.5f;
+    Part lump{lumpAt, blob(rng, lumpAt, 0.48f, 6)};
+    const Part parts[] = {main, lump};
 
     std::vector<Shape> shapes;
-    shapes.push_back(Shape::polygon(scaled(hull, 1.07f, {}), kOutline));
-    shapes.push_back(Shape::polygon(hull, kShadowSide));
-    shapes.push_back(Shape::polygon(scaled(hull, 0.86f, {0.07f, 0.07f}), kRock));
-    shapes.push_back(Shape::polygon(scaled(hull, 0.6f, {0.17f, 0.17f}), kLitFace));
-    shapes.push_back(Shape::ellipse({0.3f, 0.34f}, {0.22f, 0.14f}, kHighlight).rotated(35));
+    for (const Part& p : parts) shapes.push_back(Shape::polygon(lit(p.hull, p.centre, 1.08f, {}), kOutline));
+    for (const Part& p : parts) shapes.push_back(Shape::polygon(p.hull, kShadowSide));
+    for (const Part& p : parts) shapes.push_back(Shape::polygon(lit(p.hull, p.centre, 0.86f, {0.06f, 0.06f}), kRock));
+    shapes.push_back(Shape::polygon(lit(main.hull, {}, 0.58f, {0.16f, 0.16f}), kLitFace));
+    shapes.push_back(Shape::ellipse({0.3f, 0.34f}, {0.2f, 0.12f}, kHighlight).rotated(35));
 
     const int craters = 2 + static_cast<int>(rng() % 3);
     for (int i = 0; i < craters; ++i) {
-        Vec2 at = Vec2{1, 0}.rotated(uniform(0, 360)) * uniform(0.f, 0.5f);
-        float r = uniform(0.09f, 0.2f);
+        Vec2 at = Vec2{1, 0}.rotated(uniform(0, 360)) * uniform(0.1f, 0.55f);
+        float r = uniform(0.08f, 0.19f);
+        shapes.push_back(Shape::circle(at + Vec2{0.02f, 0.02f}, r * 1.12f, kCraterRim)); // raised rim
         shapes.push_back(Shape::circle(at, r, kCrater));
-        shapes.push_back(Shape::arc(at, r, r * 0.28f, 195, 110, kCraterRim));
+        shapes.push_back(Shape::circle(at - Vec2{r, r} * 0.22f, r * 0.74f, kCraterFloor)); // lit floor
     }
 
-    // The rim light follows the hull where it faces the light (10..120 degrees).
-    std::vector<Vec2> lit;
-    for (Vec2 p : hull) {
+    // The rim light follows the main hull where it faces the light.
+    std::vector<Vec2> edge;
+    for (Vec2 p : main.hull) {
         float deg = std::atan2(p.y, p.x) * eng::kRadToDeg;
-        if (deg >= 5 && deg <= 125) lit.push_back(p * 1.0f);
+        if (deg >= 0 && deg <= 120) edge.push_back(p);
     }
-    if (lit.size() >= 2) shapes.push_back(Shape::polyline(lit, 0.07f, kRimLight).taper(0.02f, kRimLight.withAlpha(0)).additive());
+    if (edge.size() >= 2)
+        shapes.push_back(Shape::polyline(edge, 0.08f, kRimLight).taper(0.02f, kRimLight.withAlpha(0.1f)).additive());
     return shapes;
 }
 
@@ -124,6 +141,14 @@ eng::SpritePtr rockSprite(int size, int look) {
     return slot;
 }
 
+// The looks of a size in turn, so neighbours rarely match.
+eng::SpritePtr nextRockSprite(int size) {
+    static std::array<int, 4> next{};
+    int& n = next[static_cast<size_t>(size)];
+    n = (n + 1) % kLooksPerSize;
+    return rockSprite(size, n);
+}
+
 void addParticles(eng::GameObject& root, const char* name, void (*preset)(eng::ParticleSystem&),
                   void (*adjust)(eng::ParticleSystem&)) {
     eng::GameObject& o = root.scene().createObject(name, &root.transform());
@@ -138,8 +163,7 @@ void addParticles(eng::GameObject& root, const char* name, void (*preset)(eng::P
 
 eng::Template asteroidTemplate(int size) {
     const tuning::AsteroidSizeTuning& t = sizeTuning(size);
-    auto looks = std::make_shared<int>(0);
-    return {t.name, [size, &t, looks](eng::GameObject& root) {
+    return {t.name, [size, &t](eng::GameObject& root) {
                 const auto& h = tuning::hazards;
                 root.setLayer(kAsteroidLayer);
                 auto& body = root.addComponent<eng::Rigidbody2D>();
@@ -152,7 +176,7 @@ eng::Template asteroidTemplate(int size) {
                 shape.setFriction(h.friction);
 
                 auto& art = root.addComponent<eng::ShapeRenderer>();
-                art.sprite = rockSprite(size, (*looks)++ % kLooksPerSize);
+                art.sprite = nextRockSprite(size);
 
                 auto& a = root.addComponent<game::Asteroid>();
                 a.speed = t.drift * t.mass;
@@ -167,12 +191,7 @@ eng::Template asteroidExplosionTemplate() {
     return {"AsteroidExplosion", [](eng::GameObject& root) {
                 root.setLayer(kExplosionLayer);
                 root.addComponent<game::AsteroidExplosion>().delay = tuning::hazards.explosionDelay;
-                // A short hot flash, then dust and tumbling rock chips.
-                addParticles(root, "Fireball", eng::presets::explosion, [](eng::ParticleSystem& ps) {
-                    ps.bursts = {{0, 34}};
-                    ps.startLifetime = {0.3f, 0.7f};
-                    ps.startSpeed = {0.5f, 3.5f};
-                });
+                // Dust behind a short hot flash, and tumbling rock chips.
                 addParticles(root, "Dust", eng::presets::explosion, [](eng::ParticleSystem& ps) {
                     ps.bursts = {{0, 18}};
                     ps.blend = eng::BlendMode::Alpha;
@@ -185,12 +204,17 @@ eng::Template asteroidExplosionTemplate() {
                                                           {0.5f, Color::rgb(0x5a5470, 0.3f)},
                                                           {1, Color::rgb(0x3a3650, 0)}});
                 });
+                addParticles(root, "Fireball", eng::presets::explosion, [](eng::ParticleSystem& ps) {
+                    ps.bursts = {{0, 36}};
+                    ps.startLifetime = {0.35f, 0.8f};
+                    ps.startSpeed = {0.8f, 4.f};
+                });
                 addParticles(root, "Rubble", eng::presets::debris, [](eng::ParticleSystem& ps) {
-                    ps.bursts = {{0, 14}};
+                    ps.bursts = {{0, 10}};
                     ps.gravityModifier = 0; // space: chips fly straight and tumble
                     ps.damping = 0.8f;
-                    ps.startSpeed = {1.5f, 4.f};
-                    ps.startSize = {0.1f, 0.26f};
+                    ps.startSpeed = {2.f, 4.5f};
+                    ps.startSize = {0.06f, 0.16f};
                     ps.colorOverLifetime = eng::Gradient(
                         {{0, Color::rgb(0x8a84a6)}, {0.7f, Color::rgb(0x524c66)}, {1, Color::rgb(0x37334a, 0)}});
                 });

@@ -20,7 +20,7 @@ void DataManager::awake() {
         instance = &gameObject();
     else if (instance.get() != &gameObject())
         scene().destroy(gameObject());
-    // A copy on its way out loads too; it changes nothing that lasts.
+    // A copy on its way out loads too, into itself only.
     LoadData();
 }
 
@@ -42,10 +42,14 @@ void DataManager::LoadData() {
         master_volume = repaired;
     }
 
-    if (AudioManager* audio = scene().findObjectOfType<AudioManager>())
-        audio->SetVolume(master_volume);
-    else
-        eng::Log::warning("No AudioManager in the scene: the saved master volume is not applied");
+    // A copy on its way out leaves the volume alone: the player may have
+    // changed it since the last save, and the scene load must not undo that.
+    if (instance.get() == &gameObject()) {
+        if (AudioManager* audio = scene().findObjectOfType<AudioManager>())
+            audio->SetVolume(master_volume);
+        else
+            eng::Log::warning("No AudioManager in the scene: the saved master volume is not applied");
+    }
 
     total_score = data.total_score;
     total_cubes = data.total_cubes;

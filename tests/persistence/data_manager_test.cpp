@@ -61,13 +61,17 @@ std::vector<std::int32_t> counters(const GameData& s) {
 class PersistentServicesTest : public LaunchFixture {};
 
 TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextSceneBrings) {
+    GameData saved;
+    saved.master_volume = 0.8f;
+    ASSERT_TRUE(game::SaveSystem::SaveData(saved));
     start("Menu");
+    ASSERT_FLOAT_EQ(eng::AudioDevice::masterVolume(), 0.8f);
     auto& data = the<DataManager>();
     auto& stats = the<StatisticsManager>();
     auto& audio = the<AudioManager>();
     data.highscore = 9;
     stats.total_lasers_used = 5;
-    audio.SetVolume(0.3f);
+    audio.SetVolume(0.3f); // changed in the menu, not saved yet
 
     struct Survivor {
         const char* object;
@@ -104,7 +108,6 @@ TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextScene
         EXPECT_EQ(s.copies(), 2u) << s.object;
     frames(1); // ... and are gone at the end of their first frame
     frames(1);
-    eng::Ref<eng::GameObject> firstData(survivors[0].first);
     for (const Survivor& s : survivors) {
         SCOPED_TRACE(s.object);
         EXPECT_EQ(s.copies(), 1u);
@@ -112,7 +115,7 @@ TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextScene
         EXPECT_TRUE(s.keptItsState());
     }
     EXPECT_EQ(DataManager::instance.get(), &data.gameObject());
-    EXPECT_FLOAT_EQ(eng::AudioDevice::masterVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(eng::AudioDevice::masterVolume(), 0.3f) << "the new scene's loading copy did not undo it";
 }
 
 TEST_F(PersistentServicesTest, ARunThatScoresEndsAndRestartsIsWhatTheNextLaunchLoads) {

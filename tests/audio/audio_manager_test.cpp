@@ -93,11 +93,12 @@ TEST_F(AudioManagerTest, PlayingASoundAgainRestartsIt) {
 
 TEST_F(AudioManagerTest, VolumeOperationsSetTheMasterVolumeAndSayWhich) {
     startSoundScene();
-    struct {
+    struct VolumeCase {
         bool adjust;
         float value;
         const char* line;
-    } cases[] = {
+    };
+    static const VolumeCase cases[] = {
         {false, 0.25f, "Setting volume: 0.25"},
         {true, 0.5f, "Adjusting volume: 0.5"},
         {false, 0.0f, "Setting volume: 0"},

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "audio/VolumeText.h"
 #include "flow/GameOverUIManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSystem.h"
@@ -33,7 +34,7 @@ void GameManager::awake() {
     data_manager = scene().findObjectOfType<DataManager>();
     // A first launch would open the tutorial window here; it belongs to the HUD
     // popups, which this scene does not carry yet.
-    eng::Log::info("Volume: " + std::to_string(eng::AudioDevice::masterVolume()));
+    eng::Log::info("Volume: " + volumeText(eng::AudioDevice::masterVolume()));
 }
 
 void GameManager::start() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -260,6 +261,49 @@ TEST(RandomTest, SourcesStayInTheirRanges) {
     float a = r.value();
     r.seed(3);
     EXPECT_EQ(a, r.value()) << "a seed makes runs repeatable";
+}
+
+} // namespace
+
+namespace {
+
+TEST(MainThreadQueueTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
+    Engine engine;
+    std::vector<int> ran;
+    std::thread worker([&] { engine.mainThread().post([&] { ran.push_back(1); }); });
+    worker.join();
+    EXPECT_TRUE(ran.empty()) << "nothing runs until the frame loop drains the queue";
+    engine.mainThread().post([&] {
+        ran.push_back(2);
+        // Work posted while draining waits for the next frame.
+        engine.mainThread().post([&] { ran.push_back(3); });
+    });
+    engine.frame(1.0 / 60.0);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    engine.frame(1.0 / 60.0);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+struct LifecycleListener : Component {
+    std::vector<std::string> heard;
+    void onApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void onApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void onApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST(ApplicationTest, NotificationsReachActiveComponentsAndQuitOnce) {
+    Engine engine;
+    auto& awake = engine.scene().createObject("Awake").addComponent<LifecycleListener>();
+    GameObject& off = engine.scene().createObject("Off");
+    auto& asleep = off.addComponent<LifecycleListener>();
+    off.setActive(false);
+    engine.notifyPause(true);
+    engine.notifyFocus(false);
+    engine.notifyQuit();
+    engine.notifyQuit();
+    EXPECT_EQ(awake.heard, (std::vector<std::string>{"pause", "blur", "quit"}));
+    EXPECT_TRUE(asleep.heard.empty());
+    EXPECT_TRUE(engine.quitRequested());
 }
 
 } // namespace

@@ -1,0 +1,307 @@
+#include "scenes/WorldScene.h"
+
+#include <string>
+
+#include "flow/GameManager.h"
+#include "hazards/SelfDestruct.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/Animator.h"
+#include "platform/fx/TrailRenderer.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+#include "rocket/PlayerLandingScore.h"
+#include "scenes/Palette.h"
+#include "scenes/UiKit.h"
+#include "scenes/WorldSceneArt.h"
+#include "scenes/tuning/WorldTuning.h"
+#include "world/CubeManager.h"
+#include "world/Cube.h"
+#include "world/Field.h"
+#include "world/GradeFlash.h"
+#include "world/IndicatorManager.h"
+#include "world/Moon.h"
+#include "world/PlanetSystem.h"
+#include "world/Platform.h"
+#include "world/PlatformLook.h"
+#include "world/PlatformManager.h"
+#include "world/PlatformToucher.h"
+
+namespace scenes {
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+namespace p = palette;
+
+// Draw layers of the world (the sky is far behind, the rocket at 10).
+constexpr int kPlanetLayer = -2;
+constexpr int kPlatformLayer = 0;
+constexpr int kMoonLayer = 2;
+constexpr int kCubeLayer = 3;
+constexpr int kArrowLayer = 12;
+
+// The landing zone reaches 2.2 above the deck: a landed rocket is wholly inside.
+constexpr Vec2 kFieldSize{3.0f, 2.2f};
+// A rocket's origin stands 0.7 above its feet.
+constexpr float kStandHeight = 0.72f;
+
+eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec2 local = {}) {
+    eng::GameObject& o = parent.scene().createObject(name, &parent.transform());
+    o.transform().setLocalPosition({local.x, local.y, 0});
+    o.setLayer(parent.layer());
+    return o;
+}
+
+eng::ShapeRenderer& shapes(eng::GameObject& o, std::vector<eng::Shape> list, int sortingOrder = 0) {
+    auto& r = o.addComponent<eng::ShapeRenderer>();
+    r.shapes = std::move(list);
+    r.sortingOrder = sortingOrder;
+    return r;
+}
+
+// The look of a platform with its landing lights and its completed state.
+void addLook(eng::GameObject& look, art::PlatformArt art) {
+    auto& renderer = shapes(look, std::move(art.shapes));
+    auto& animator = look.addComponent<eng::Animator>();
+    eng::GameObject& glow = child(look, "Checked Glow");
+    shapes(glow, art::checkedGlow(), 1);
+    auto& l = look.addComponent<game::PlatformLook>();
+    l.art = &renderer;
+    l.lights = std::move(art.lights);
+    l.lightColor = art.lightColor;
+    l.checkedColor = p::accent;
+    l.checkedGlow = &glow;
+    l.animator = &animator;
+}
+
+// What every landing platform carries: the Platform, its solid deck, the
+// landing zone, the cube and respawn point, and the shop sign.
+void buildPlatformCore(eng::GameObject& root) {
+    root.setLayer(kPlatformLayer);
+    auto& platform = root.addComponent<game::Platform>();
+    platform.indicator_prefab = indicatorTemplate();
+    platform.indicator_arrow_prefab = indicatorArrowTemplate();
+    platform.sponsor_spaceship_distance = 2.5f;
+
+    eng::GameObject& body = child(root, "PlatformBody");
+    auto& deck = body.addComponent<eng::BoxCollider2D>();
+    deck.setSize(art::kDeckSize);
+    deck.setFriction(0.9f);
+    body.addComponent<game::PlatformToucher>();
+
+    const float top = art::kDeckSize.y * 0.5f;
+    eng::GameObject& field = child(root, "Field", {0, top + kFieldSize.y * 0.5f});
+    auto& zone = field.addComponent<eng::BoxCollider2D>();
+    zone.setSize(kFieldSize);
+    zone.setTrigger(true);
+    field.addComponent<game::Field>();
+
+    child(root, "CubeSpawnPoint", {0, top + kStandHeight});
+
+    eng::GameObject& shop = child(root, "ShopMarker");
+    shapes(shop, art::shopSign(), 2);
+    eng::GameObject& caption = child(shop, "ShopCaption", {2.0f, 2.15f});
+    auto& text = caption.addComponent<eng::TextRenderer>();
+    text.text = "SHOP";
+    text.fontSize = 0.32f;
+    text.color = p::accentWarm;
+    text.sortingOrder = 3;
+    shop.setActive(false); // the platform's look shows it on shop platforms
+}
+
+void addLaunchPad(eng::Scene& scene, Vec3 spawnAt) {
+    const Vec2 size{4.0f, 0.5f};
+    eng::GameObject& pad = scene.createObject("Launch Platform");
+    pad.setTag("Platform"); // present at the start: the rocket's gear stays down on it
+    pad.setLayer(kPlatformLayer);
+    pad.transform().setPosition({spawnAt.x, spawnAt.y - 0.7f - size.y * 0.5f, 0});
+    auto& deck = pad.addComponent<eng::BoxCollider2D>();
+    deck.setSize(size);
+    deck.setFriction(0.9f);
+    pad.addComponent<game::PlatformToucher>();
+    art::PlatformArt look = art::launchPad(size);
+    auto& renderer = shapes(pad, std::move(look.shapes));
+    auto& l = pad.addComponent<game::PlatformLook>();
+    l.art = &renderer;
+    l.lights = std::move(look.lights);
+    l.lightColor = look.lightColor;
+    l.checkedColor = look.lightColor;
+    child(pad, "Field", {0, size.y * 0.5f + kFieldSize.y * 0.5f});
+}
+
+void addMoon(eng::GameObject& root, int index, game::PlanetSystem& system) {
+    const auto& t = tuning::world;
+    const tuning::MoonTuning& m = t.moons[index];
+    Vec2 at = Vec2{m.orbitRadius, 0}.rotated(m.startAngle);
+    eng::GameObject& moon = child(root, "Moon " + std::to_string(index + 1), at);
+    moon.setLayer(kMoonLayer);
+    auto& body = moon.addComponent<eng::Rigidbody2D>();
+    body.setBodyType(eng::BodyType::Kinematic); // moved by code every step
+    moon.addComponent<eng::CircleCollider2D>().setRadius(m.radius);
+
+    auto& trail = moon.addComponent<eng::TrailRenderer>();
+    trail.time = t.moonTrailTime;
+    trail.minVertexDistance = 0.08f;
+    trail.widthStart = m.radius * 1.5f;
+    trail.widthEnd = 0;
+    trail.colorStart = eng::Color::rgb(0xbfcaff, 0.55f);
+    trail.colorEnd = eng::Color::rgb(0x6f7cff, 0);
+    trail.blend = eng::BlendMode::Add;
+    trail.sortingOrder = -1;
+    shapes(moon, art::moon(m.radius));
+
+    auto& c = moon.addComponent<game::Moon>();
+    c.speed = m.speed;
+    c.speed_warmup = m.speed * t.moonSpeedWarmupFactor;
+    c.trail_time_warmup = t.moonTrailTimeWarmup;
+    c.lerp_duration = t.moonLerpDuration;
+
+    eng::Ref<eng::GameObject>* slots[] = {&system.moon1, &system.moon2, &system.moon3, &system.moon4, &system.moon5};
+    *slots[index] = &moon;
+}
+
+game::PlayerLandingScore& addLandingScore(eng::Scene& scene, GameSceneParts& parts) {
+    const auto& t = tuning::world;
+    auto& grade = parts.rocket->addComponent<game::PlayerLandingScore>();
+    grade.landing_time_best = t.landing_time_best;
+    grade.landing_time_worst = t.landing_time_worst;
+    grade.rotation_best = t.rotation_best;
+    grade.rotation_worst = t.rotation_worst;
+    if (parts.uiCanvas) {
+        eng::Text& label =
+            ui::label(scene, *parts.uiCanvas, "Landing Score", {{0.5f, 1}, {0, -340}, {600, 160}}, "", 120, p::accent);
+        auto& flash = label.gameObject().addComponent<game::GradeFlash>();
+        flash.label = &label;
+        flash.good = p::accent;
+        flash.fair = p::accentWarm;
+        flash.poor = p::danger;
+        grade.text = &label;
+    }
+    return grade;
+}
+
+} // namespace
+
+eng::Template indicatorTemplate() {
+    return {"Indicator", [](eng::GameObject& root) {
+                auto& rect = root.addComponent<eng::UiRect>();
+                rect.size = {420, 170};
+                auto& text = root.addComponent<eng::Text>();
+                text.fontSize = 54;
+                text.color = p::accentWarm;
+                text.shadowColor = p::shadow;
+                text.shadowOffset = {0, -4};
+                root.addComponent<game::SelfDestruct>();
+            }};
+}
+
+eng::Template indicatorArrowTemplate() {
+    return {"Indicator Arrow", [](eng::GameObject& root) {
+                root.setLayer(kArrowLayer);
+                shapes(root, art::arrow());
+                root.addComponent<game::SelfDestruct>();
+            }};
+}
+
+eng::Template platformBaseTemplate() { return {"Platform", buildPlatformCore}; }
+
+eng::Template platformVariantTemplate(int variant) {
+    static const char* names[] = {"Platform Look Classic", "Platform Look Rock", "Platform Look Crystal",
+                                  "Platform Look Station"};
+    return {names[variant & 3], [variant](eng::GameObject& root) {
+                root.setLayer(kPlatformLayer);
+                addLook(root, art::platformVariant(variant));
+            }};
+}
+
+eng::Template planetSystemTemplate() {
+    return {"Planet System", [](eng::GameObject& root) {
+                const auto& t = tuning::world;
+                root.setTag("Planet");
+                auto& system = root.addComponent<game::PlanetSystem>();
+
+                eng::GameObject& planet = child(root, "PlanetBody");
+                planet.setLayer(kPlanetLayer);
+                planet.addComponent<eng::CircleCollider2D>().setRadius(t.planetRadius);
+                planet.addComponent<game::PlatformToucher>(); // rocks that hit the planet burst too
+                shapes(planet, art::planet(t.planetRadius, art::planetPalette(eng::Random::shared().range(0, 4))));
+
+                eng::GameObject& pad = child(root, "PlanetPlatform", {0, t.planetRadius + 0.2f});
+                buildPlatformCore(pad);
+                addLook(child(pad, "Planet Pad Look"), art::planetPad(t.planetRadius));
+
+                for (int i = 0; i < 5; ++i) addMoon(root, i, system);
+            }};
+}
+
+eng::Template cubeTemplate() {
+    return {"Cube", [](eng::GameObject& root) {
+                root.setLayer(kCubeLayer);
+                auto& trigger = root.addComponent<eng::CircleCollider2D>();
+                trigger.setRadius(0.45f);
+                trigger.setTrigger(true);
+                root.addComponent<game::Cube>();
+                shapes(root, art::cube());
+            }};
+}
+
+void addWorld(eng::Scene& scene, GameSceneParts& parts) {
+    const auto& t = tuning::world;
+    eng::GameObject* spawn = parts.gameManager ? parts.gameManager->spawn.get() : nullptr;
+    addLaunchPad(scene, spawn ? spawn->transform().position() : Vec3{});
+
+    if (parts.gameManagerObject) {
+        auto& indicators = parts.gameManagerObject->addComponent<game::IndicatorManager>();
+        indicators.indicator_distance = t.indicator_distance;
+        indicators.indicator_arrow_distance_further = t.indicator_arrow_distance_further;
+        indicators.indicator_arrow_distance_closer = t.indicator_arrow_distance_closer;
+    }
+    if (parts.rocket) addLandingScore(scene, parts);
+
+    eng::GameObject& cubeGroup = scene.createObject("CubeGroup");
+    auto& cubes = scene.createObject("CubeManager").addComponent<game::CubeManager>();
+    cubes.cubeGroup = &cubeGroup;
+    cubes.cube = cubeTemplate();
+    cubes.chanceToSpawn = t.cubeChanceToSpawn;
+
+    eng::GameObject& platformGroup = scene.createObject("PlatformGroup");
+    auto& pm = scene.createObject("PlatformManager").addComponent<game::PlatformManager>();
+    pm.gamemanager = parts.gameManager;
+    pm.platform_base = platformBaseTemplate();
+    pm.platform_variant_1 = platformVariantTemplate(0);
+    pm.platform_variant_2 = platformVariantTemplate(1);
+    pm.platform_variant_3 = platformVariantTemplate(2);
+    pm.platform_variant_4 = platformVariantTemplate(3);
+    pm.platform_variant_1_weight = t.variantWeights[0];
+    pm.platform_variant_2_weight = t.variantWeights[1];
+    pm.platform_variant_3_weight = t.variantWeights[2];
+    pm.platform_variant_4_weight = t.variantWeights[3];
+    pm.planetSystem = planetSystemTemplate();
+    pm.platformGroup = &platformGroup;
+    pm.spawn = spawn;
+    pm.cubeManager = &cubes;
+    pm.planetSpawnOnScore = t.planetSpawnOnScore;
+    pm.chanceToSpawnUp = t.chanceToSpawnUp;
+    std::int32_t* scores[] = {&pm.score_value_1, &pm.score_value_2, &pm.score_value_3, &pm.score_value_4};
+    std::int32_t* distances[] = {&pm.distance_value_1, &pm.distance_value_2, &pm.distance_value_3, &pm.distance_value_4};
+    std::int32_t* offsets[] = {&pm.offset_value_1, &pm.offset_value_2, &pm.offset_value_3, &pm.offset_value_4};
+    for (int i = 0; i < 4; ++i) {
+        *scores[i] = t.tiers[i].score_value;
+        *distances[i] = t.tiers[i].distance;
+        *offsets[i] = t.tiers[i].offset;
+    }
+    pm.planetMinRadius = t.planetMinRadius;
+    pm.planetMaxRadius = t.planetMaxRadius;
+    pm.minRangeFromSpawn = t.minRangeFromSpawn;
+
+    parts.platformManager = &pm;
+    if (parts.gameManager) parts.gameManager->platformManager = &pm;
+}
+
+} // namespace scenes

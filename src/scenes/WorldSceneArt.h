@@ -1,0 +1,43 @@
+#pragma once
+// The world's procedural art: platform looks, the launch pad, planets, moons,
+// cubes and the way-finder arrow. Units are world units; a platform's deck is
+// 3.2 x 0.4 centred on its origin (top at y = 0.2).
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Shape.h"
+
+namespace scenes::art {
+
+inline constexpr eng::Vec2 kDeckSize{3.2f, 0.4f};
+
+struct PlatformArt {
+    std::vector<eng::Shape> shapes;
+    std::vector<int> lights; // indices of the landing lights in `shapes`
+    eng::Color lightColor;
+};
+
+// Variant 0..3: the classic hover pad, the rock, the crystal and the station.
+PlatformArt platformVariant(int variant);
+// A soft green wash and rim shown on a completed platform.
+std::vector<eng::Shape> checkedGlow();
+// The mast and board of a shop platform, at the deck's right end (its
+// "SHOP" caption is a separate text).
+std::vector<eng::Shape> shopSign();
+// The launch pad at the start: a wide deck with a gantry; top at y = 0.25.
+PlatformArt launchPad(eng::Vec2 size);
+
+struct PlanetColors {
+    eng::Color body, band, atmosphere;
+};
+// One of a few planet palettes.
+PlanetColors planetPalette(int index);
+std::vector<eng::Shape> planet(float radius, const PlanetColors& colors);
+// The pad on top of a planet: the deck plus struts reaching into the planet.
+PlatformArt planetPad(float planetRadius);
+std::vector<eng::Shape> moon(float radius);
+std::vector<eng::Shape> cube();
+// Points along +y, as the way-finder expects.
+std::vector<eng::Shape> arrow();
+
+} // namespace scenes::art

@@ -1,0 +1,106 @@
+#pragma once
+// Editor-set values of the world: the platform chain and its difficulty
+// tiers, planet systems and moons, cubes, the way-finder and the landing
+// grade. World units are metres; the rocket is about 2 units tall, the view
+// about 17 units high and 9.5 wide (half height 8.5), and the rocket lifts
+// at about 4.4 m/s^2 net with 8 s of thrust per tank.
+
+namespace scenes::tuning {
+
+struct Tier {
+    int score_value; // score from which the tier applies (tier 1: any score)
+    int distance;    // centre of the distance band to the next platform
+    int offset;      // half width of the band
+};
+
+struct MoonTuning {
+    float orbitRadius;  // from the planet's centre
+    float startAngle;   // degrees, where the moon starts its orbit
+    float radius;       // of the moon's body
+    float speed;        // degrees per second; the sign sets the direction
+};
+
+struct WorldTuning {
+    // Distance tiers. Tier 1 keeps the next platform within a screen or so
+    // (6..12 units: a first hop that a new player manages in a few tries).
+    // The bands widen and move out with the score: a tier-4 hop of 19..29
+    // units takes most of a tank, so the late game is about fuel and line.
+    Tier tiers[4] = {
+        {0, 9, 3},
+        {5, 13, 3},
+        {12, 18, 4},
+        {22, 24, 5},
+    };
+    // A planet system every 5 landings: spawns at scores 4, 9, 14... are
+    // planets and the ones at 3, 8, 13... are shops to stock up before them.
+    int planetSpawnOnScore = 5;
+    // Climbing costs fuel, dropping costs care: a little more down than up.
+    float chanceToSpawnUp = 0.4f;
+    // Look variants: the plain pad most often, the rarer ones as a treat.
+    int variantWeights[4] = {40, 30, 20, 10};
+    // A planet system's centre lies 16..22 units from the platform before
+    // it, so the outermost moon orbit (about 10 with its body) stays clear
+    // of the rocket while it rests there.
+    int planetMinRadius = 16;
+    int planetMaxRadius = 22;
+    // While the rocket is within this range of its start, new platforms never
+    // come back toward the launch pad.
+    int minRangeFromSpawn = 14;
+
+    // Cubes: about one ordinary platform in three carries one.
+    float cubeChanceToSpawn = 0.35f;
+
+    // Moons, in the order they are switched on (one more per planet system).
+    // Every orbit clears a rocket resting on the planet's pad (its nose is
+    // about 5 units from the centre); directions alternate so neighbouring
+    // moons cross the way in at different times. The outermost orbit with
+    // its body reaches 11.9, well inside planetMinRadius.
+    MoonTuning moons[5] = {
+        {6.4f, 30, 0.55f, 30},
+        {7.6f, 160, 0.65f, -24},
+        {8.8f, 250, 0.5f, 20},
+        {10.0f, 300, 0.45f, -17},
+        {11.2f, 90, 0.7f, 15},
+    };
+    // The warm-up whirls the moons round fast, so a player arriving sees
+    // their orbits sketched before they settle to a readable pace.
+    float moonSpeedWarmupFactor = 6;   // warm-up speed = this x the normal speed
+    float moonTrailTime = 1.2f;        // seconds, normal trail: a short comet tail
+    float moonTrailTimeWarmup = 0.35f; // short while whirling, or the ring closes
+    float moonLerpDuration = 1.5f;
+
+    // Planet body and its pad.
+    float planetRadius = 2.6f;
+
+    // Way-finder: the label 380 canvas units from the screen centre (the
+    // reference canvas is 1080 wide), the arrow just past the rocket's nose.
+    float indicator_distance = 380;
+    float indicator_arrow_distance_further = 2.3f;
+    float indicator_arrow_distance_closer = 1.8f;
+
+    // Landing grade. Settling takes at least about 1.2 s (the descent
+    // through the zone and the half second before the body comes to rest),
+    // so 2 s is a clean landing and 7 s a long hover. Turning: 0.04 is
+    // about 5 degrees of total wobble, 0.4 about 45.
+    float landing_time_best = 2.0f;
+    float landing_time_worst = 7.0f;
+    float rotation_best = 0.04f;
+    float rotation_worst = 0.4f;
+};
+
+inline constexpr WorldTuning world{};
+
+// A broken table would make the band sampling spin or pick no variant.
+constexpr bool tiersValid(const WorldTuning& t) {
+    for (int i = 0; i < 4; ++i)
+        if (t.tiers[i].offset <= 0 || t.tiers[i].distance - t.tiers[i].offset < 0) return false;
+    for (int i = 1; i < 4; ++i)
+        if (t.tiers[i].score_value <= t.tiers[i - 1].score_value || t.tiers[i].distance <= t.tiers[i - 1].distance)
+            return false;
+    return t.planetMinRadius < t.planetMaxRadius &&
+           t.variantWeights[0] + t.variantWeights[1] + t.variantWeights[2] + t.variantWeights[3] >= 2;
+}
+static_assert(tiersValid(world), "world tuning: every tier band needs an offset above 0, tiers must climb, "
+                                 "planetMinRadius < planetMaxRadius and the variant weights must sum to 2 or more");
+
+} // namespace scenes::tuning

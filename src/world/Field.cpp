@@ -1,0 +1,59 @@
+#include "world/Field.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "rocket/PlayerLandingScore.h"
+#include "world/Platform.h"
+
+namespace game {
+namespace {
+
+bool isRocket(const eng::Collider& c) { return c.gameObject().name().find("Rocket") != std::string::npos; }
+
+PlayerLandingScore* graderOf(const eng::Collider& c) {
+    return c.gameObject().getComponentInParent<PlayerLandingScore>();
+}
+
+} // namespace
+
+void Field::start() {
+    eng::Transform* parent = transform().parent();
+    if (!parent) return;
+    platform = parent->gameObject().getComponent<Platform>();
+    if (!platform && parent->parent()) platform = parent->parent()->gameObject().getComponent<Platform>();
+}
+
+bool Field::isInside(const eng::Collider& c) const {
+    return std::any_of(inside_.begin(), inside_.end(), [&c](const eng::Ref<eng::Collider>& r) { return r.get() == &c; });
+}
+
+void Field::onTriggerEnter(eng::Collider& other) {
+    if (!isRocket(other)) return;
+    // A collider switched off inside the zone (a crash) never left it.
+    std::erase_if(inside_, [](const eng::Ref<eng::Collider>& r) { return !r || !r->isActiveAndEnabled(); });
+    bool wasEmpty = inside_.empty();
+    if (!isInside(other)) inside_.emplace_back(&other);
+    if (wasEmpty)
+        if (PlayerLandingScore* grader = graderOf(other)) grader->SetInside(true);
+}
+
+void Field::onTriggerStay(eng::Collider& other) {
+    if (!isRocket(other)) return;
+    if (platform) platform->CheckIfRocketLanded(other);
+}
+
+void Field::onTriggerExit(eng::Collider& other) {
+    if (!isRocket(other)) return;
+    std::erase_if(inside_, [&other](const eng::Ref<eng::Collider>& r) {
+        return !r || r.get() == &other || !r->isActiveAndEnabled();
+    });
+    if (!inside_.empty()) return;
+    if (PlayerLandingScore* grader = graderOf(other)) grader->SetInside(false);
+    // Leaving a shop or bonus platform hides its buttons; the HUD that owns
+    // them joins the scene later.
+}
+
+} // namespace game

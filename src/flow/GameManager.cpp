@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "rocket/CustomDragRotate.h"
 #include "rocket/Player.h"
+#include "world/PlatformManager.h"
 
 namespace game {
 namespace {
@@ -85,6 +86,7 @@ void GameManager::ContinueGame() {
     isGameOver = false;
     IsContinueUsed = true;
     if (gameOverUIManager) gameOverUIManager->Deactivate();
+    if (platformManager) platformManager->RespawnRocketOnNextPlatform();
     if (rocket) rocket->setActive(true);
 }
 

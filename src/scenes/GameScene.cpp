@@ -14,6 +14,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketTemplate.h"
+#include "scenes/WorldScene.h"
 #include "scenes/tuning/FlowTuning.h"
 #include "scenes/tuning/RocketTuning.h"
 
@@ -30,20 +31,6 @@ void addCamera(eng::Scene& scene) {
     eng::GameObject& sky = scene.createObject("Star Field");
     sky.setLayer(-100);
     sky.addComponent<game::StarField>();
-}
-
-// A landing pad at the start, for the rocket to stand on.
-void addStartPad(eng::Scene& scene, eng::Vec2 at) {
-    eng::GameObject& pad = scene.createObject("Start Platform");
-    pad.setTag("Platform");
-    pad.transform().setPosition({at.x, at.y, 0});
-    pad.addComponent<eng::BoxCollider2D>().setSize({4.f, 0.5f});
-    auto& art = pad.addComponent<eng::ShapeRenderer>();
-    art.add(eng::Shape::roundedRect({0, 0}, {4.f, 0.5f}, 0.12f, eng::Color::rgb(0x3a4566)));
-    art.add(eng::Shape::rect({0, 0.2f}, {3.6f, 0.08f}, palette::accent));
-    art.add(eng::Shape::glow({0, 0.3f}, 1.6f, palette::accent.withAlpha(0.25f)).additive());
-    eng::GameObject& field = scene.createObject("Field", &pad.transform());
-    field.transform().setLocalPosition({0, 0.8f, 0});
 }
 
 void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
@@ -75,9 +62,9 @@ void buildGameScene(eng::Scene& scene) {
     parts.player = rocket.getComponent<game::Player>();
     parts.gameManager->customDragRotate = rocket.getComponent<game::CustomDragRotate>();
     addRocketEffects(scene);
-    addStartPad(scene, {0, tuning::flow.rocketSpawnHeight - 0.95f});
 
     addHud(scene, parts);
+    addWorld(scene, parts); // the launch pad at the spawn point and the platform chain
     addGameOverScreens(scene, parts);
 }
 

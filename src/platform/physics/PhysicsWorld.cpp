@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -91,7 +91,8 @@ void PhysicsWorld::pushCodeMoves() {
     dirty_.clear();
     for (Collider* c : colliders_)
         if (c->transform().version() != c->syncedVersion_) dirty_.push_back(c);
-    for (Collider* c : dirty_) c->syncFromTransform();
+    for (Collider* c : dirty_)
+        c->syncFromTransform();
 }
 
 void PhysicsWorld::writeBack() {
@@ -123,23 +124,37 @@ void PhysicsWorld::gatherTriggers(std::vector<TriggerEvent>& out) {
 }
 
 void PhysicsWorld::deliver() {
+    // Taken out of the members while callbacks run, so a nested use finds them empty.
+    std::vector<ContactEvent> contacts;
+    std::vector<TriggerEvent> triggers;
+    std::vector<std::uint64_t> begun;
+    contacts.swap(contactScratch_);
+    triggers.swap(triggerScratch_);
+    begun.swap(begunScratch_);
+
     // A contact that Box2D restarted (type switch, rebuilt shape) while the
     // pair kept touching is not a new contact.
-    std::vector<ContactEvent> contacts;
-    std::unordered_set<std::uint64_t> begun;
     for (ContactEvent& e : gatherer_->begins()) {
         if (!e.a || !e.b) continue;
         std::uint64_t key = TouchingPairs::key(*e.a, *e.b);
-        if (!pairs_->touchedLastStep(key) && begun.insert(key).second) contacts.push_back(std::move(e));
+        if (pairs_->touchedLastStep(key) || std::find(begun.begin(), begun.end(), key) != begun.end()) continue;
+        begun.push_back(key);
+        contacts.push_back(std::move(e));
     }
     gatherer_->begins().clear();
-    std::vector<TriggerEvent> triggers;
     gatherTriggers(triggers);
 
     for (const ContactEvent& e : contacts)
         eng::deliver(e);
     for (const TriggerEvent& e : triggers)
         eng::deliver(e);
+
+    contacts.clear();
+    triggers.clear();
+    begun.clear();
+    contactScratch_.swap(contacts);
+    triggerScratch_.swap(triggers);
+    begunScratch_.swap(begun);
 }
 
 void PhysicsWorld::overlapPoint(Vec2 point, std::vector<Collider*>& out) const {

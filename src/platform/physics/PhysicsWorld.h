@@ -30,6 +30,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/physics/PhysicsEvents.h"
 
 class b2World;
 
@@ -40,8 +41,6 @@ class Rigidbody2D;
 class Scene;
 class ContactGatherer;
 class TouchingPairs;
-struct TriggerEvent;
-struct ContactEvent;
 
 class PhysicsWorld final : public SceneSystem {
 public:
@@ -90,6 +89,10 @@ private:
     std::vector<Rigidbody2D*> bodies_; // every Rigidbody2D holding a Box2D body
     std::vector<Collider*> colliders_; // every Collider attached to a body (own or shared)
     std::vector<Ref<Collider>> rehome_;
+    // Delivery buffers, kept between steps so that a steady step allocates nothing.
+    std::vector<ContactEvent> contactScratch_;
+    std::vector<TriggerEvent> triggerScratch_;
+    std::vector<std::uint64_t> begunScratch_;
     std::vector<Collider*> dirty_; // scratch for pushCodeMoves
     int velocityIterations_ = 8;
     int positionIterations_ = 3;

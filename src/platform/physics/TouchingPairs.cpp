@@ -11,11 +11,22 @@ std::uint64_t TouchingPairs::key(const Collider& a, const Collider& b) {
     return x < y ? (x << 32) | y : (y << 32) | x;
 }
 
+namespace {
+template <class Index> auto lowerBound(Index& index, std::uint64_t k) {
+    return std::lower_bound(index.begin(), index.end(), k, [](const auto& e, std::uint64_t v) { return e.first < v; });
+}
+} // namespace
+
+bool TouchingPairs::touchedLastStep(std::uint64_t k) const {
+    auto it = lowerBound(index_, k);
+    return it != index_.end() && it->first == k;
+}
+
 void TouchingPairs::touch(Collider& a, Collider& b, bool sensor) {
     std::uint64_t k = key(a, b);
-    auto it = index_.find(k);
-    if (it == index_.end()) {
-        index_.emplace(k, pairs_.size());
+    auto it = lowerBound(index_, k);
+    if (it == index_.end() || it->first != k) {
+        index_.insert(it, {k, pairs_.size()});
         pairs_.push_back({k, Ref<Collider>(&a), Ref<Collider>(&b), sensor, true, true});
         return;
     }
@@ -58,7 +69,8 @@ void TouchingPairs::forget(std::uint32_t id) {
 void TouchingPairs::reindex() {
     index_.clear();
     for (std::size_t i = 0; i < pairs_.size(); ++i)
-        index_.emplace(pairs_[i].key, i);
+        index_.emplace_back(pairs_[i].key, i);
+    std::sort(index_.begin(), index_.end());
 }
 
 } // namespace eng

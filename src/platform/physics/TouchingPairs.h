@@ -4,7 +4,7 @@
 // changes type or a shape is rebuilt; comparing what touches after each step
 // with what touched before gives enter / stay / leave that survive both.
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/PhysicsEvents.h"
@@ -15,7 +15,7 @@ class TouchingPairs {
 public:
     static std::uint64_t key(const Collider& a, const Collider& b);
 
-    bool touchedLastStep(std::uint64_t key) const { return index_.count(key) > 0; }
+    bool touchedLastStep(std::uint64_t key) const;
 
     // Called for every touching pair after a step.
     void touch(Collider& a, Collider& b, bool sensor);
@@ -36,7 +36,9 @@ private:
     void reindex();
 
     std::vector<Pair> pairs_;
-    std::unordered_map<std::uint64_t, std::size_t> index_;
+    // (key, position in pairs_), sorted by key. A flat index keeps its storage
+    // from step to step, so a steady physics step allocates nothing.
+    std::vector<std::pair<std::uint64_t, std::size_t>> index_;
 };
 
 } // namespace eng

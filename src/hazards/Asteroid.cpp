@@ -10,9 +10,7 @@
 namespace game {
 namespace {
 
-bool nameHas(const eng::GameObject* o, const char* part) {
-    return o && o->name().find(part) != std::string::npos;
-}
+bool nameHas(const eng::GameObject* o, const char* part) { return o && o->name().find(part) != std::string::npos; }
 
 AsteroidManager* findManager(eng::Scene& scene) {
     eng::GameObject* o = scene.find("AsteroidManager");

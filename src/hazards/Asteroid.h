@@ -18,8 +18,8 @@ class AsteroidManager;
 class Asteroid : public eng::Component {
 public:
     // Editor-set.
-    float speed = 0;          // magnitude of the launch impulse, N·s
-    float minScale = 1;       // range of the uniform scale
+    float speed = 0;    // magnitude of the launch impulse, N·s
+    float minScale = 1; // range of the uniform scale
     float maxScale = 1;
     eng::Template explosion;  // carries AsteroidExplosion, which removes it
     float explosionScale = 1; // factor on the explosion's scale
@@ -27,10 +27,10 @@ public:
     // Run-time state.
     eng::Ref<AsteroidManager> manager; // on the object named "AsteroidManager"
     eng::Ref<eng::Rigidbody2D> body;
-    eng::Vec3 force;          // the launch impulse applied
-    float timer = 0;          // age during the spawn grace window
-    bool justSpawned = false; // first 0.1 s of life
-    bool isDestroyed = false; // handed to AsteroidManager::DestroyAsteroid
+    eng::Vec3 force;              // the launch impulse applied
+    float timer = 0;              // age during the spawn grace window
+    bool justSpawned = false;     // first 0.1 s of life
+    bool isDestroyed = false;     // handed to AsteroidManager::DestroyAsteroid
     bool enableExplosion = false; // set by callers of DestroyAsteroid
 
     static constexpr float kGraceSeconds = 0.1f;

@@ -25,7 +25,8 @@ eng::Vec2 ringPoint(eng::Random& random, float minR, float maxR) {
         return dir * maxR;
     }
     eng::Vec2 p = random.insideUnitCircle() * maxR;
-    while (p.length() < minR) p = random.insideUnitCircle() * maxR;
+    while (p.length() < minR)
+        p = random.insideUnitCircle() * maxR;
     return p;
 }
 
@@ -75,7 +76,8 @@ void AsteroidManager::spawnAsteroid() {
     found_.clear();
     scene().findAllWithTag("Forcefield", found_);
     forcefields.clear();
-    for (eng::GameObject* f : found_) forcefields.emplace_back(f);
+    for (eng::GameObject* f : found_)
+        forcefields.emplace_back(f);
     for (eng::GameObject* f : found_)
         if (auto* field = f->getComponent<eng::CircleCollider2D>(); field && field->overlapPoint(candidate)) return;
 
@@ -85,11 +87,16 @@ void AsteroidManager::spawnAsteroid() {
 
 const eng::Template& AsteroidManager::templateForDraw(float r) const {
     switch (static_cast<int>(r)) {
-    case 0: return asteroid_big;
-    case 1: return asteroid_medium;
-    case 2: return asteroid_small;
-    case 3: return asteroid_tiny;
-    default: return asteroid_medium;
+    case 0:
+        return asteroid_big;
+    case 1:
+        return asteroid_medium;
+    case 2:
+        return asteroid_small;
+    case 3:
+        return asteroid_tiny;
+    default:
+        return asteroid_medium;
     }
 }
 
@@ -112,7 +119,8 @@ void AsteroidManager::ResetAsteroidCount() {
 }
 
 void AsteroidManager::removeFromList(const eng::GameObject& asteroid) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const eng::Ref<eng::GameObject>& a) { return a == &asteroid; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const eng::Ref<eng::GameObject>& a) { return a == &asteroid; });
     if (it != list.end()) list.erase(it);
 }
 

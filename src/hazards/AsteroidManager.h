@@ -22,10 +22,10 @@ public:
     bool disabled = false;
     std::int32_t minRadius = 0; // spawn ring around the rocket, world units
     std::int32_t maxRadius = 0;
-    float spawnRate = 0;        // seconds between spawn attempts
-    std::int32_t asteroid_limit = 0;       // hard cap on live asteroids
-    std::int32_t start_asteroid_count = 0; // soft cap at score 0
-    float chance_of_asteroid_field = 0;    // 0..1, per leg of the run
+    float spawnRate = 0;                           // seconds between spawn attempts
+    std::int32_t asteroid_limit = 0;               // hard cap on live asteroids
+    std::int32_t start_asteroid_count = 0;         // soft cap at score 0
+    float chance_of_asteroid_field = 0;            // 0..1, per leg of the run
     std::int32_t asteroid_field_min_asteroids = 0; // soft cap range in a field,
     std::int32_t asteroid_field_max_asteroids = 0; // maximum excluded
     eng::Template asteroid_big;
@@ -36,14 +36,14 @@ public:
     // Run-time state.
     struct PauseRecord {
         eng::Vec2 velocity;
-        std::size_t index = 0;             // position in `list` when paused
+        std::size_t index = 0;              // position in `list` when paused
         eng::Ref<eng::GameObject> asteroid; // finds it again when `list` changed meanwhile
     };
     bool pause = false;
     eng::Ref<eng::GameObject> rocket;
     eng::Ref<eng::GameObject> AsteroidGroup;
     float timer = 0;
-    std::int32_t count_asteroids_max = 0; // the current soft cap
+    std::int32_t count_asteroids_max = 0;        // the current soft cap
     std::vector<eng::Ref<eng::GameObject>> list; // live asteroids, in spawn order
     std::vector<PauseRecord> savedVelocity;
     std::vector<eng::Ref<eng::GameObject>> forcefields; // as found at the last spawn attempt

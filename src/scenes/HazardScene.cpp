@@ -44,10 +44,14 @@ constexpr Color kRimLight = Color::rgb(0x8fd3ff, 0.6f);
 const tuning::AsteroidSizeTuning& sizeTuning(int size) {
     const auto& t = tuning::hazards;
     switch (size) {
-    case 0: return t.big;
-    case 1: return t.medium;
-    case 2: return t.small;
-    default: return t.tiny;
+    case 0:
+        return t.big;
+    case 1:
+        return t.medium;
+    case 2:
+        return t.small;
+    default:
+        return t.tiny;
     }
 }
 
@@ -67,7 +71,8 @@ std::vector<Vec2> blob(std::mt19937& rng, Vec2 centre, float radius, int corners
 std::vector<Vec2> lit(const std::vector<Vec2>& points, Vec2 centre, float s, Vec2 shift) {
     std::vector<Vec2> out;
     out.reserve(points.size());
-    for (Vec2 p : points) out.push_back(centre + (p - centre) * s + shift);
+    for (Vec2 p : points)
+        out.push_back(centre + (p - centre) * s + shift);
     return out;
 }
 
@@ -89,9 +94,12 @@ std::vector<Shape> rockShapes(std::uint32_t seed) {
     const Part parts[] = {main, lump};
 
     std::vector<Shape> shapes;
-    for (const Part& p : parts) shapes.push_back(Shape::polygon(lit(p.hull, p.centre, 1.08f, {}), kOutline));
-    for (const Part& p : parts) shapes.push_back(Shape::polygon(p.hull, kShadowSide));
-    for (const Part& p : parts) shapes.push_back(Shape::polygon(lit(p.hull, p.centre, 0.86f, {0.06f, 0.06f}), kRock));
+    for (const Part& p : parts)
+        shapes.push_back(Shape::polygon(lit(p.hull, p.centre, 1.08f, {}), kOutline));
+    for (const Part& p : parts)
+        shapes.push_back(Shape::polygon(p.hull, kShadowSide));
+    for (const Part& p : parts)
+        shapes.push_back(Shape::polygon(lit(p.hull, p.centre, 0.86f, {0.06f, 0.06f}), kRock));
     shapes.push_back(Shape::polygon(lit(main.hull, {}, 0.58f, {0.16f, 0.16f}), kLitFace));
     shapes.push_back(Shape::ellipse({0.3f, 0.34f}, {0.2f, 0.12f}, kHighlight).rotated(35));
 
@@ -130,7 +138,8 @@ eng::SpritePtr rockSprite(int size, int look) {
             s.thickness *= r;
             s.lineWidth *= r;
             s.lineWidthEnd *= r;
-            for (Vec2& p : s.points) p = p * r;
+            for (Vec2& p : s.points)
+                p = p * r;
             s.pivot = s.pivot * r;
             sprite->shapes.push_back(std::move(s));
         }

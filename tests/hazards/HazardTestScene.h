@@ -90,7 +90,8 @@ public:
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0 / 60.0);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 

@@ -134,16 +134,18 @@ TEST(AsteroidManagerTest, SpawnsLieUniformlyOnTheRingWithEqualSizesAndNeverInAFo
     EXPECT_GT(spawned, attempts * 80 / 100);
     EXPECT_NEAR(innerHalf / double(spawned), 0.5, 0.05) << "uniform over the ring's area, not its radius";
     ASSERT_EQ(sizes.size(), 4u);
-    for (const auto& [name, n] : sizes) EXPECT_NEAR(n / double(spawned), 0.25, 0.04) << name;
+    for (const auto& [name, n] : sizes)
+        EXPECT_NEAR(n / double(spawned), 0.25, 0.04) << name;
 }
 
 TEST(AsteroidManagerTest, SizeDrawMapsWholePartsAndFourToMedium) {
     HazardScene h;
     game::AsteroidManager& m = h.build(0);
-    const std::pair<float, const char*> draws[] = {{0.f, "AsteroidBig"},      {0.999f, "AsteroidBig"},
-                                                   {1.f, "AsteroidMedium"},   {2.5f, "AsteroidSmall"},
-                                                   {3.999f, "AsteroidTiny"},  {4.f, "AsteroidMedium"}};
-    for (auto [r, name] : draws) EXPECT_EQ(m.templateForDraw(r).name, name) << r;
+    const std::pair<float, const char*> draws[] = {{0.f, "AsteroidBig"},     {0.999f, "AsteroidBig"},
+                                                   {1.f, "AsteroidMedium"},  {2.5f, "AsteroidSmall"},
+                                                   {3.999f, "AsteroidTiny"}, {4.f, "AsteroidMedium"}};
+    for (auto [r, name] : draws)
+        EXPECT_EQ(m.templateForDraw(r).name, name) << r;
 }
 
 TEST(AsteroidManagerTest, NothingSpawnsWithoutARocketOrWhenDisabled) {
@@ -180,7 +182,8 @@ TEST(AsteroidManagerTest, AsteroidsLeavingTheAreaVanishWithoutExplosion) {
         h.rocket->transform().setPosition(h.rocket->transform().position() + eng::Vec3{1, 0, 0});
         h.frames(1);
     }
-    for (const auto& a : old) EXPECT_FALSE(a);
+    for (const auto& a : old)
+        EXPECT_FALSE(a);
     EXPECT_EQ(h.live(), 0);
     EXPECT_EQ(h.explosions(), 0);
 }
@@ -231,7 +234,8 @@ TEST(AsteroidManagerTest, PauseFreezesAsteroidsAndResumeRestoresTheirDriftButNot
         EXPECT_NEAR(body->velocity().length(), 1.5f, 1e-3f);
     }
     m.Pause();
-    for (const auto& a : m.list) where.push_back(a->transform().position().xy());
+    for (const auto& a : m.list)
+        where.push_back(a->transform().position().xy());
     h.seconds(2);
     ASSERT_EQ(h.live(), 4) << "frozen asteroids are still inside the area";
     for (size_t i = 0; i < m.list.size(); ++i) {
@@ -258,7 +262,8 @@ TEST(AsteroidManagerTest, ResumeAfterAShotGivesEachSurvivorItsOwnVelocity) {
     h.seconds(1);
     ASSERT_EQ(h.live(), 3);
     std::vector<eng::Vec2> drift;
-    for (const auto& a : m.list) drift.push_back(a->getComponent<eng::Rigidbody2D>()->velocity());
+    for (const auto& a : m.list)
+        drift.push_back(a->getComponent<eng::Rigidbody2D>()->velocity());
     m.Pause();
     m.DestroyAsteroid(*m.list[0]); // the laser takes the oldest while paused
     h.frames(1);

@@ -24,7 +24,8 @@ TEST(AsteroidTest, LaunchesOnceAtSpeedOverMassFacingItsDirection) {
         auto* body = o.getComponent<eng::Rigidbody2D>();
         eng::Vec2 v = body->velocity();
         EXPECT_NEAR(v.length(), 2 / mass, 1e-4f);
-        EXPECT_NEAR(std::atan2(v.y, v.x) * eng::kRadToDeg, body->rotation(), 1e-2f) << "picture turned to the launch angle";
+        EXPECT_NEAR(std::atan2(v.y, v.x) * eng::kRadToDeg, body->rotation(), 1e-2f)
+            << "picture turned to the launch angle";
         h.seconds(1);
         EXPECT_NEAR(body->velocity().length(), 2 / mass, 1e-4f) << "nothing drives it after the launch";
     }

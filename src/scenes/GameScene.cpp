@@ -2,6 +2,7 @@
 
 #include "effects/StarField.h"
 #include "flow/GameManager.h"
+#include "flow/PauseShortcut.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "rocket/Player.h"
 #include "scenes/GameOverScreens.h"
 #include "scenes/GameSceneParts.h"
+#include "scenes/HazardScene.h"
 #include "scenes/Hud.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
@@ -40,6 +42,7 @@ void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
     gm.chanceForShop = t.chanceForShop;
     gm.chanceForSponsor = t.chanceForSponsor;
     gm.rocketPrefab = rocketTemplate();
+    gmObj.addComponent<game::PauseShortcut>().manager = &gm;
     parts.gameManagerObject = &gmObj;
     parts.gameManager = &gm;
 }
@@ -64,7 +67,8 @@ void buildGameScene(eng::Scene& scene) {
     addRocketEffects(scene);
 
     addHud(scene, parts);
-    addWorld(scene, parts); // the launch pad at the spawn point and the platform chain
+    addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
+    addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
     addGameOverScreens(scene, parts);
 }
 

@@ -78,12 +78,13 @@ struct WorldTuning {
     float indicator_arrow_distance_further = 2.3f;
     float indicator_arrow_distance_closer = 1.8f;
 
-    // Landing grade. Settling takes at least about 1.2 s (the descent
-    // through the zone and the half second before the body comes to rest),
-    // so 2 s is a clean landing and 7 s a long hover. Turning: 0.04 is
-    // about 5 degrees of total wobble, 0.4 about 45.
-    float landing_time_best = 2.0f;
-    float landing_time_worst = 7.0f;
+    // Landing grade. The quickest settle is about 1.3 s (through the 2.2-unit
+    // zone at the safe touchdown speed, then half a second until the body
+    // rests), so 1.5 s earns the full time part; a slow, careful descent at
+    // about 1 m/s lands near 90 per cent, and hovering for 6 s earns none.
+    // Turning: 0.04 is about 5 degrees of total wobble, 0.4 about 45.
+    float landing_time_best = 1.5f;
+    float landing_time_worst = 6.0f;
     float rotation_best = 0.04f;
     float rotation_worst = 0.4f;
 };

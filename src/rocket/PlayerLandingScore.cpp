@@ -22,9 +22,7 @@ float part(float value, float best, float worst) {
 
 } // namespace
 
-float PlayerLandingScore::OrientationMeasure(float degrees) {
-    return std::sin(degrees * eng::kDegToRad * 0.5f);
-}
+float PlayerLandingScore::OrientationMeasure(float degrees) { return std::sin(degrees * eng::kDegToRad * 0.5f); }
 
 std::int32_t PlayerLandingScore::Grade(float time, float turning, float timeBest, float timeWorst, float turnBest,
                                        float turnWorst) {
@@ -53,8 +51,8 @@ void PlayerLandingScore::update(float dt) {
 }
 
 void PlayerLandingScore::CalculateScore() {
-    landing_score = Grade(time_delta, rotation_accum, landing_time_best, landing_time_worst, rotation_best,
-                          rotation_worst);
+    landing_score =
+        Grade(time_delta, rotation_accum, landing_time_best, landing_time_worst, rotation_best, rotation_worst);
     std::string grade = std::to_string(landing_score);
     if (text) text->text = grade + "%";
     eng::Log::info("Landing score: " + grade);

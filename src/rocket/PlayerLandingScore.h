@@ -22,7 +22,7 @@ class Player;
 class PlayerLandingScore : public eng::Component {
 public:
     // Editor-set.
-    eng::Ref<eng::Text> text; // shows the grade as "NN%"
+    eng::Ref<eng::Text> text;     // shows the grade as "NN%"
     float landing_time_worst = 0; // seconds: at and above, the time part is 0
     float landing_time_best = 0;  // seconds: below, the time part is 100
     float rotation_worst = 0;

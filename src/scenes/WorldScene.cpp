@@ -20,8 +20,8 @@
 #include "scenes/UiKit.h"
 #include "scenes/WorldSceneArt.h"
 #include "scenes/tuning/WorldTuning.h"
-#include "world/CubeManager.h"
 #include "world/Cube.h"
+#include "world/CubeManager.h"
 #include "world/Field.h"
 #include "world/GradeFlash.h"
 #include "world/IndicatorManager.h"
@@ -236,7 +236,8 @@ eng::Template planetSystemTemplate() {
                 buildPlatformCore(pad);
                 addLook(child(pad, "Planet Pad Look"), art::planetPad(t.planetRadius));
 
-                for (int i = 0; i < 5; ++i) addMoon(root, i, system);
+                for (int i = 0; i < 5; ++i)
+                    addMoon(root, i, system);
             }};
 }
 
@@ -289,7 +290,8 @@ void addWorld(eng::Scene& scene, GameSceneParts& parts) {
     pm.planetSpawnOnScore = t.planetSpawnOnScore;
     pm.chanceToSpawnUp = t.chanceToSpawnUp;
     std::int32_t* scores[] = {&pm.score_value_1, &pm.score_value_2, &pm.score_value_3, &pm.score_value_4};
-    std::int32_t* distances[] = {&pm.distance_value_1, &pm.distance_value_2, &pm.distance_value_3, &pm.distance_value_4};
+    std::int32_t* distances[] = {&pm.distance_value_1, &pm.distance_value_2, &pm.distance_value_3,
+                                 &pm.distance_value_4};
     std::int32_t* offsets[] = {&pm.offset_value_1, &pm.offset_value_2, &pm.offset_value_3, &pm.offset_value_4};
     for (int i = 0; i < 4; ++i) {
         *scores[i] = t.tiers[i].score_value;

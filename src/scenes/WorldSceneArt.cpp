@@ -68,7 +68,8 @@ void deck(std::vector<Shape>& s, Color body, Color top, Color rim) {
     s.push_back(Shape::roundedRect({0, 0}, kDeckSize, 0.12f, body));
     s.push_back(Shape::gradientRect({0, 0.04f}, {kDeckSize.x - 0.16f, 0.22f}, body, top));
     s.push_back(Shape::rect({0, 0.16f}, {kDeckSize.x - 0.2f, 0.045f}, rim));
-    for (float x : {-0.8f, 0.f, 0.8f}) s.push_back(Shape::rect({x, -0.02f}, {0.03f, 0.26f}, body.withAlpha(0.6f)));
+    for (float x : {-0.8f, 0.f, 0.8f})
+        s.push_back(Shape::rect({x, -0.02f}, {0.03f, 0.26f}, body.withAlpha(0.6f)));
 }
 
 void beacons(std::vector<Shape>& s, float x, float y) {
@@ -99,7 +100,8 @@ PlatformArt rock() {
     PlatformArt a;
     auto& s = a.shapes;
     Color stone = Color::rgb(0x4b3f5c), stoneLit = Color::rgb(0x6a5a7e), stoneDark = Color::rgb(0x2e2640);
-    std::vector<Vec2> chunk{{-1.55f, -0.05f}, {1.6f, -0.05f}, {1.3f, -0.75f}, {0.5f, -1.3f}, {-0.55f, -1.2f}, {-1.35f, -0.7f}};
+    std::vector<Vec2> chunk{{-1.55f, -0.05f}, {1.6f, -0.05f},  {1.3f, -0.75f},
+                            {0.5f, -1.3f},    {-0.55f, -1.2f}, {-1.35f, -0.7f}};
     s.push_back(Shape::polygon(chunk, stone));
     s.push_back(Shape::polygon({{-1.55f, -0.05f}, {0.2f, -0.05f}, {-0.4f, -0.55f}, {-1.35f, -0.7f}}, stoneLit));
     s.push_back(Shape::polygon({{1.6f, -0.05f}, {1.3f, -0.75f}, {0.5f, -1.3f}, {0.7f, -0.4f}}, stoneDark));
@@ -123,12 +125,15 @@ PlatformArt crystal() {
     auto& s = a.shapes;
     Color ice = Color::rgb(0x8b6cff, 0.85f), iceLit = Color::rgb(0xc7b6ff, 0.9f), iceDeep = Color::rgb(0x4b2fa8, 0.9f);
     s.push_back(Shape::glow({0, -0.8f}, 1.9f, Color::rgb(0x9a7bff, 0.3f)).additive());
-    struct Shard { float x, w, depth; };
+    struct Shard {
+        float x, w, depth;
+    };
     for (Shard sh : {Shard{-1.05f, 0.32f, 0.9f}, Shard{-0.45f, 0.42f, 1.45f}, Shard{0.2f, 0.36f, 1.15f},
                      Shard{0.8f, 0.4f, 1.6f}, Shard{1.3f, 0.26f, 0.8f}}) {
         s.push_back(Shape::polygon({{sh.x - sh.w, -0.15f}, {sh.x + sh.w, -0.15f}, {sh.x, -0.15f - sh.depth}}, ice));
         s.push_back(Shape::polygon({{sh.x - sh.w, -0.15f}, {sh.x, -0.15f}, {sh.x, -0.15f - sh.depth}}, iceLit));
-        s.push_back(Shape::polygon({{sh.x + sh.w * 0.6f, -0.15f}, {sh.x + sh.w, -0.15f}, {sh.x, -0.15f - sh.depth}}, iceDeep));
+        s.push_back(
+            Shape::polygon({{sh.x + sh.w * 0.6f, -0.15f}, {sh.x + sh.w, -0.15f}, {sh.x, -0.15f - sh.depth}}, iceDeep));
     }
     deck(s, Color::rgb(0x2c2452), Color::rgb(0x4b3f8a), Color::rgb(0xd9c8ff));
     beacons(s, 1.5f, 0.25f);
@@ -145,7 +150,8 @@ PlatformArt station() {
         s.push_back(Shape::rect({side * 1.75f, -0.3f}, {0.5f, 0.06f}, frame));
         s.push_back(Shape::roundedRect({cx, -0.3f}, {1.05f, 0.62f}, 0.04f, frame));
         s.push_back(Shape::gradientRect({cx, -0.3f}, {0.95f, 0.52f}, cell, cellLit));
-        for (float gx : {-0.24f, 0.0f, 0.24f}) s.push_back(Shape::rect({cx + gx, -0.3f}, {0.02f, 0.52f}, frame));
+        for (float gx : {-0.24f, 0.0f, 0.24f})
+            s.push_back(Shape::rect({cx + gx, -0.3f}, {0.02f, 0.52f}, frame));
         s.push_back(Shape::rect({cx, -0.3f}, {0.95f, 0.02f}, frame));
     }
     // A dish antenna hanging below the deck.
@@ -163,10 +169,14 @@ PlatformArt station() {
 
 PlatformArt platformVariant(int variant) {
     switch (variant) {
-    case 1: return rock();
-    case 2: return crystal();
-    case 3: return station();
-    default: return classic();
+    case 1:
+        return rock();
+    case 2:
+        return crystal();
+    case 3:
+        return station();
+    default:
+        return classic();
     }
 }
 
@@ -207,7 +217,8 @@ PlatformArt launchPad(Vec2 size) {
     s.push_back(Shape::glow({tx, 3.1f}, 0.3f, p::danger.withAlpha(0.7f)).additive());
     s.push_back(Shape::circle({tx, 3.1f}, 0.07f, p::danger));
     // Legs and deck.
-    for (float x : {-hw + 0.4f, hw - 0.4f}) s.push_back(Shape::rect({x, -hh - 0.5f}, {0.22f, 1.0f}, steel));
+    for (float x : {-hw + 0.4f, hw - 0.4f})
+        s.push_back(Shape::rect({x, -hh - 0.5f}, {0.22f, 1.0f}, steel));
     s.push_back(Shape::roundedRect({0, -0.03f}, {size.x + 0.06f, size.y + 0.1f}, 0.14f, p::shadow));
     s.push_back(Shape::roundedRect({0, 0}, size, 0.12f, steel));
     s.push_back(Shape::gradientRect({0, 0.04f}, {size.x - 0.16f, size.y * 0.55f}, steel, steelLit));
@@ -238,7 +249,9 @@ std::vector<Shape> planet(float r, const PlanetColors& c) {
     s.push_back(Shape::circle({0, 0}, r * 1.04f, c.atmosphere.withAlpha(0.5f)));
     s.push_back(Shape::circle({0, 0}, r, c.body));
     // Bands of cloud, thin and thick.
-    struct Band { float y0, y1, a; };
+    struct Band {
+        float y0, y1, a;
+    };
     for (Band b : {Band{0.55f, 0.68f, 0.55f}, Band{0.22f, 0.4f, 0.45f}, Band{-0.12f, -0.02f, 0.5f},
                    Band{-0.45f, -0.3f, 0.4f}, Band{-0.78f, -0.66f, 0.45f}})
         s.push_back(discStrip(r, b.y0 * r, b.y1 * r, c.band.withAlpha(b.a)));
@@ -257,8 +270,8 @@ PlatformArt planetPad(float planetRadius) {
     for (float side : {-1.f, 1.f}) {
         float x = side * 1.25f;
         float ground = std::sqrt(planetRadius * planetRadius - x * x) - (planetRadius + 0.2f);
-        s.push_back(Shape::polygon({{x - 0.12f, -0.1f}, {x + 0.12f, -0.1f}, {x + 0.2f, ground - 0.1f}, {x - 0.2f, ground - 0.1f}},
-                                   strut));
+        s.push_back(Shape::polygon(
+            {{x - 0.12f, -0.1f}, {x + 0.12f, -0.1f}, {x + 0.2f, ground - 0.1f}, {x - 0.2f, ground - 0.1f}}, strut));
     }
     deck(s, Color::rgb(0x3a4566), Color::rgb(0x5d6b9c), Color::rgb(0xffe08a));
     beacons(s, 1.5f, 0.25f);

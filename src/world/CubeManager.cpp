@@ -10,7 +10,8 @@ namespace {
 void lastSpawnPoint(const eng::Transform& t, eng::Vec2& at) {
     if (!t.gameObject().activeInHierarchy()) return;
     if (t.gameObject().name() == "CubeSpawnPoint") at = t.position().xy();
-    for (const eng::Transform* c : t.children()) lastSpawnPoint(*c, at);
+    for (const eng::Transform* c : t.children())
+        lastSpawnPoint(*c, at);
 }
 
 } // namespace

@@ -13,8 +13,8 @@ class CubeManager : public eng::Component {
 public:
     // Editor-set.
     eng::Ref<eng::GameObject> cubeGroup;
-    eng::Template cube;       // a trigger collider and the Cube component
-    float chanceToSpawn = 0;  // 0..1, for ordinary platforms
+    eng::Template cube;      // a trigger collider and the Cube component
+    float chanceToSpawn = 0; // 0..1, for ordinary platforms
 
     // At the platform's last active "CubeSpawnPoint", else at its root.
     void SpawnCube(eng::GameObject& platform, bool overrideChanceToSpawn);

@@ -27,7 +27,8 @@ void Field::start() {
 }
 
 bool Field::isInside(const eng::Collider& c) const {
-    return std::any_of(inside_.begin(), inside_.end(), [&c](const eng::Ref<eng::Collider>& r) { return r.get() == &c; });
+    return std::any_of(inside_.begin(), inside_.end(),
+                       [&c](const eng::Ref<eng::Collider>& r) { return r.get() == &c; });
 }
 
 void Field::onTriggerEnter(eng::Collider& other) {

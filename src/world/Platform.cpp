@@ -22,8 +22,7 @@ namespace {
 
 constexpr float kIndicatorFadeDelay = 0.1f; // seconds the label stays after completion
 
-template <class T>
-T* componentOn(const eng::Scene& scene, const char* name) {
+template <class T> T* componentOn(const eng::Scene& scene, const char* name) {
     eng::GameObject* o = scene.find(name);
     return o ? o->getComponent<T>() : nullptr;
 }
@@ -81,8 +80,8 @@ bool Platform::IsSponsorNeeded() {
 void Platform::SpawnSponsor() {
     if (!sponsor_spaceship_prefab) return;
     eng::Vec3 p = transform().position();
-    sponsor_spaceship = &scene().instantiate(sponsor_spaceship_prefab, {p.x, p.y + sponsor_spaceship_distance, p.z},
-                                             0, &transform());
+    sponsor_spaceship =
+        &scene().instantiate(sponsor_spaceship_prefab, {p.x, p.y + sponsor_spaceship_distance, p.z}, 0, &transform());
 }
 
 void Platform::CheckIfRocketLanded(eng::Collider& collider) {
@@ -130,7 +129,8 @@ void Platform::update(float) {
         if (indicator) ClearIndicator();
         return;
     }
-    eng::Vec2 v = transform().inverseTransformDirection(rocket->transform().position().xy() - transform().position().xy());
+    eng::Vec2 v =
+        transform().inverseTransformDirection(rocket->transform().position().xy() - transform().position().xy());
     float a = std::atan2(v.y, v.x) * eng::kRadToDeg;
     eng::Vec2 w = eng::Vec2{-1, 0}.rotated(a).normalized(); // from the rocket towards the platform
     float arrowDist = currentScore() == 0 ? indicator_arrow_offset : indicator_arrow_offset_closer;

@@ -22,12 +22,12 @@ class PlatformLook : public eng::Component {
 public:
     // Editor-set.
     eng::Ref<eng::ShapeRenderer> art;
-    std::vector<int> lights;     // indices into art->shapes that pulse and change colour
-    eng::Color lightColor;       // before the landing
-    eng::Color checkedColor;     // after it
+    std::vector<int> lights;               // indices into art->shapes that pulse and change colour
+    eng::Color lightColor;                 // before the landing
+    eng::Color checkedColor;               // after it
     eng::Ref<eng::GameObject> checkedGlow; // shown once landed
-    float pulseSpeed = 2.5f;     // radians per second
-    float blendSeconds = 0.35f;  // colour change on landing
+    float pulseSpeed = 2.5f;               // radians per second
+    float blendSeconds = 0.35f;            // colour change on landing
 
     // Found before the first frame tick.
     eng::Ref<eng::Animator> animator;

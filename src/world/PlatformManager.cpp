@@ -68,8 +68,7 @@ float PlatformManager::GetMinDistance() const {
     return static_cast<float>(distance_value_4 - offset_value_4);
 }
 
-template <class MinFn, class MaxFn>
-eng::Vec2 PlatformManager::sampleBand(MinFn min, MaxFn max) const {
+template <class MinFn, class MaxFn> eng::Vec2 PlatformManager::sampleBand(MinFn min, MaxFn max) const {
     eng::Random& random = eng::Random::shared();
     eng::Vec2 p = random.insideUnitCircle() * max();
     for (int draws = 1; p.length() < min(); ++draws) {
@@ -91,8 +90,8 @@ eng::Vec2 PlatformManager::chooseOffset(eng::Vec3 offset, bool planetDue) const 
     auto tierMin = [this] { return GetMinDistance(); };
     auto tierMax = [this] { return GetMaxDistance(); };
     eng::Vec2 spawnAt = spawn ? spawn->transform().position().xy() : eng::Vec2{};
-    float rocketDist = rocket ? (rocket->transform().position().xy() - spawnAt).length()
-                              : std::numeric_limits<float>::infinity();
+    float rocketDist =
+        rocket ? (rocket->transform().position().xy() - spawnAt).length() : std::numeric_limits<float>::infinity();
 
     if (rocketDist < static_cast<float>(minRangeFromSpawn)) {
         // Near the start, never place the next platform back toward it.

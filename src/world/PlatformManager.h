@@ -80,8 +80,7 @@ private:
     Player* rocketPlayer() const;
     // A point of the ring [min, max] around the origin; the bounds are asked
     // again for every draw.
-    template <class MinFn, class MaxFn>
-    eng::Vec2 sampleBand(MinFn min, MaxFn max) const;
+    template <class MinFn, class MaxFn> eng::Vec2 sampleBand(MinFn min, MaxFn max) const;
     eng::Vec2 upOrDown(eng::Vec2 p) const;
     eng::Vec2 chooseOffset(eng::Vec3 offset, bool planetDue) const;
 };

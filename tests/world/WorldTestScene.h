@@ -144,7 +144,8 @@ public:
 
     eng::Scene& scene() { return engine.scene(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0 / 60.0);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
 
@@ -167,7 +168,8 @@ public:
     static std::vector<const eng::Transform*> descendants(const eng::GameObject& root) {
         std::vector<const eng::Transform*> out{&root.transform()};
         for (size_t i = 0; i < out.size(); ++i)
-            for (const eng::Transform* c : out[i]->children()) out.push_back(c);
+            for (const eng::Transform* c : out[i]->children())
+                out.push_back(c);
         return out;
     }
 

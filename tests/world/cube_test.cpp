@@ -46,7 +46,8 @@ TEST(Cubes, TheChanceDecidesForPlatformsButAPlanetSystemAlwaysGetsOne) {
         int before = cubeCount(w);
         w.cubes->chanceToSpawn = c.chance;
         eng::GameObject& r = root(w, "Platform", {3, 4});
-        for (int i = 0; i < 50; ++i) w.cubes->SpawnCube(r, c.planet);
+        for (int i = 0; i < 50; ++i)
+            w.cubes->SpawnCube(r, c.planet);
         w.frames(1);
         EXPECT_EQ(cubeCount(w) - before, c.cubes);
     }
@@ -75,7 +76,7 @@ TEST(Cubes, ACubeSitsOnTheLastActiveSpawnPointOrElseOnThePlatform) {
 
     eng::GameObject& twice = root(w, "Twice", {10, 0});
     eng::GameObject& deck = point(w, twice, "Deck", {0, 1});
-    point(w, deck, "CubeSpawnPoint", {0, 1});    // first in walk order
+    point(w, deck, "CubeSpawnPoint", {0, 1});     // first in walk order
     point(w, twice, "CubeSpawnPoint", {2, 0.5f}); // last: this one wins
     point(w, twice, "CubeSpawnPoint", {-3, 0}).setActive(false);
     EXPECT_EQ(cubeAt(twice), eng::Vec3(12, 0.5f, 0));
@@ -100,7 +101,8 @@ TEST(Cubes, TheRocketCollectsACubeOnceAndNothingElseDoes) {
 
     w.body()->setVelocity({3, 0});
     int frames = 0;
-    while (w.gm->GetCubeCount() == 0 && frames++ < 120) w.frames(1);
+    while (w.gm->GetCubeCount() == 0 && frames++ < 120)
+        w.frames(1);
     EXPECT_EQ(w.gm->GetCubeCount(), 1);
     EXPECT_FALSE(held); // gone with the frame that counted it
     w.seconds(1);

@@ -48,7 +48,8 @@ struct GameWorld : ::testing::Test {
         eng::DataDirectory::reset();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0 / 60.0);
     }
 
     eng::Vec3 spawnPointOf(const eng::GameObject& root) const {
@@ -58,7 +59,8 @@ struct GameWorld : ::testing::Test {
             const eng::Transform* t = open.back();
             open.pop_back();
             if (t->gameObject().name() == "CubeSpawnPoint") found = const_cast<eng::Transform*>(t);
-            for (const eng::Transform* c : t->children()) open.push_back(c);
+            for (const eng::Transform* c : t->children())
+                open.push_back(c);
         }
         return found ? found->position() : root.transform().position();
     }

@@ -25,7 +25,8 @@ struct Grader : ::testing::Test {
         grade.text = &label;
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0 / 60.0);
     }
 };
 
@@ -37,13 +38,13 @@ TEST_F(Grader, TheGradeIsTheMeanOfTheTimeAndTurningPartsRoundedHalfToEven) {
         int grade;
     };
     const Case cases[] = {
-        {101, 0, 50},      // exactly the worst time: the time part is 0
-        {150, 0, 50},      // beyond it, the same
-        {1, 0, 100},       // exactly the best time: 100
-        {51, 0, 75},       // halfway, no turning
+        {101, 0, 50},       // exactly the worst time: the time part is 0
+        {150, 0, 50},       // beyond it, the same
+        {1, 0, 100},        // exactly the best time: 100
+        {51, 0, 75},        // halfway, no turning
         {0.5f, 0.375f, 88}, // 100 and 75: 87.5 goes up to the even 88
-        {28, 0, 86},       // 73 and 100: 86.5 goes down to the even 86
-        {0, 0.75f, 50},    // the worst turning
+        {28, 0, 86},        // 73 and 100: 86.5 goes down to the even 86
+        {0, 0.75f, 50},     // the worst turning
         {200, 2, 0},
     };
     eng::LogCapture log;

@@ -45,7 +45,7 @@ struct MoonScene : ::testing::Test {
         trail = &moonObject->addComponent<eng::TrailRenderer>();
         trail->time = 1.0f;
         moon = &moonObject->addComponent<game::Moon>();
-        moon->speed = 30;        // half a degree per step
+        moon->speed = 30;         // half a degree per step
         moon->speed_warmup = 180; // three degrees per step
         moon->trail_time_warmup = 0.2f;
         moon->lerp_duration = lerpDuration;
@@ -78,7 +78,8 @@ TEST_F(MoonScene, WarmsUpForTwoSecondsThenOrbitsAtItsSpeedWhileTheTrailBlends) {
     makeMoon(1.0f);
     EXPECT_EQ(moon->trail_time, 1.0f); // the renderer's configured trail
     const int n = warmupSteps();
-    for (int i = 0; i < n - 1; ++i) step();
+    for (int i = 0; i < n - 1; ++i)
+        step();
     EXPECT_TRUE(moon->warmup);
     EXPECT_FLOAT_EQ(trail->time, 0.2f);
     step(); // the step at which the sum reaches 2 s still turns at warm-up speed
@@ -86,10 +87,12 @@ TEST_F(MoonScene, WarmsUpForTwoSecondsThenOrbitsAtItsSpeedWhileTheTrailBlends) {
     EXPECT_NEAR(wrap(angle() - 3.f * static_cast<float>(n)), 0, 0.05f);
 
     float before = angle();
-    for (int i = 0; i < 30; ++i) step(); // half the blend
+    for (int i = 0; i < 30; ++i)
+        step(); // half the blend
     EXPECT_NEAR(wrap(angle() - before - 15.f), 0, 0.05f);
     EXPECT_NEAR(trail->time, 0.2f + 0.5f * 0.8f, 0.01f);
-    for (int i = 0; i < 60; ++i) step();
+    for (int i = 0; i < 60; ++i)
+        step();
     EXPECT_FLOAT_EQ(trail->time, 1.0f);
     EXPECT_NEAR(radius(), kOrbit, 1e-3f);
     EXPECT_NEAR(wrap(moonObject->transform().rotation() - angle()), 0, 0.05f); // it turns with its orbit
@@ -97,14 +100,16 @@ TEST_F(MoonScene, WarmsUpForTwoSecondsThenOrbitsAtItsSpeedWhileTheTrailBlends) {
 
 TEST_F(MoonScene, WithNoBlendTimeTheTrailKeepsItsWarmUpLength) {
     makeMoon(0);
-    for (int i = 0; i < warmupSteps() + 120; ++i) step();
+    for (int i = 0; i < warmupSteps() + 120; ++i)
+        step();
     EXPECT_FALSE(moon->warmup);
     EXPECT_FLOAT_EQ(trail->time, 0.2f);
 }
 
 TEST_F(MoonScene, TheRKeyRestartsTheWarmUp) {
     makeMoon(1.0f);
-    for (int i = 0; i < warmupSteps() + 30; ++i) step();
+    for (int i = 0; i < warmupSteps() + 30; ++i)
+        step();
     ASSERT_FALSE(moon->warmup);
     engine.input().injectKey(eng::Key::R, true);
     step();
@@ -126,12 +131,14 @@ TEST_F(MoonScene, AnAsteroidThatHitsAMoonBursts) {
     auto& manager = s.createObject("AsteroidManager").addComponent<game::AsteroidManager>();
     manager.disabled = true;
     eng::GameObject& rock = s.instantiate(scenes::asteroidTemplate(2), {kCentre.x, kCentre.y - 20, 0}, 0);
-    for (int i = 0; i < 12; ++i) step(); // past its spawn grace
+    for (int i = 0; i < 12; ++i)
+        step(); // past its spawn grace
     // Parked on the orbit a little ahead of the moon, which sweeps into it.
     rock.transform().setPosition({kCentre + eng::Vec2{kOrbit, 0}.rotated(angle() + 40), 0});
     rock.getComponent<eng::Rigidbody2D>()->setVelocity({0, 0});
     manager.list.emplace_back(&rock);
-    for (int i = 0; i < 30; ++i) step();
+    for (int i = 0; i < 30; ++i)
+        step();
     EXPECT_TRUE(manager.list.empty());
     std::vector<game::AsteroidExplosion*> blasts;
     s.findObjectsOfType(blasts);
@@ -145,10 +152,12 @@ TEST(PlanetSystem, SwitchesOnTheFirstMoonsUpToAllFive) {
     eng::GameObject& root = engine.scene().createObject("Planet System");
     auto& system = root.addComponent<game::PlanetSystem>();
     eng::Ref<eng::GameObject>* slots[] = {&system.moon1, &system.moon2, &system.moon3, &system.moon4, &system.moon5};
-    for (int i = 0; i < 5; ++i) *slots[i] = &engine.scene().createObject("Moon", &root.transform());
+    for (int i = 0; i < 5; ++i)
+        *slots[i] = &engine.scene().createObject("Moon", &root.transform());
     for (int count : {0, 1, 2, 3, 4, 5, 6, 9, 2}) {
         SCOPED_TRACE("count " + std::to_string(count));
         system.SetActiveMoons(count);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ((*slots[i])->activeSelf(), i < count) << "moon " << i + 1;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ((*slots[i])->activeSelf(), i < count) << "moon " << i + 1;
     }
 }

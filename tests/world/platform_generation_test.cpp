@@ -56,9 +56,12 @@ TEST(PlatformGeneration, EachTierPlacesTheNextPlatformUniformlyOverItsRing) {
         EXPECT_LT(shortest, lo + 0.3f); // the whole band is used
         EXPECT_GT(longest, hi - 0.3f);
         // Uniform over the ring's area: half of it lies inside the mean square radius.
-        EXPECT_NEAR(share(d, [](eng::Vec2 p, float r2) { return p.sqrLength() < r2; }, (lo * lo + hi * hi) / 2), 0.5f,
-                    0.07f);
-        EXPECT_NEAR(share(d, [](eng::Vec2 p, float) { return p.x > 0; }, 0), 0.5f, 0.07f);
+        EXPECT_NEAR(share(
+                        d, [](eng::Vec2 p, float r2) { return p.sqrLength() < r2; }, (lo * lo + hi * hi) / 2),
+                    0.5f, 0.07f);
+        EXPECT_NEAR(share(
+                        d, [](eng::Vec2 p, float) { return p.x > 0; }, 0),
+                    0.5f, 0.07f);
     }
 }
 
@@ -69,8 +72,11 @@ TEST(PlatformGeneration, ChanceToSpawnUpDecidesTheSideOnlyOfTheVerticalOffset) {
         w.pm->chanceToSpawnUp = chance;
         w.frames(1);
         std::vector<eng::Vec2> d = spawnMany(w, 1, 800, {0, 0});
-        EXPECT_NEAR(share(d, [](eng::Vec2 p, float) { return p.y > 0; }, 0), chance, 0.05f);
-        for (eng::Vec2 p : d) EXPECT_LE(p.length(), kTiers[0].distance + kTiers[0].offset + 1e-3f);
+        EXPECT_NEAR(share(
+                        d, [](eng::Vec2 p, float) { return p.y > 0; }, 0),
+                    chance, 0.05f);
+        for (eng::Vec2 p : d)
+            EXPECT_LE(p.length(), kTiers[0].distance + kTiers[0].offset + 1e-3f);
     }
 }
 
@@ -80,11 +86,7 @@ TEST(PlatformGeneration, PlanetSystemsComeAtThePlanetPeriodWithOneMoreMoonEachTi
         std::vector<int> planetScores; // scores in 0..12 whose spawn places a planet system
     };
     const Case cases[] = {
-        {5, {4, 9}},
-        {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {2, {1, 3, 5, 7, 9, 11}},
-        {0, {}},
-        {-3, {}},
+        {5, {4, 9}}, {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}, {2, {1, 3, 5, 7, 9, 11}}, {0, {}}, {-3, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("period " + std::to_string(c.period));
@@ -107,7 +109,8 @@ TEST(PlatformGeneration, PlanetSystemsComeAtThePlanetPeriodWithOneMoreMoonEachTi
             w.frames(1);
         }
         EXPECT_EQ(planets, c.planetScores);
-        for (size_t i = 0; i < moons.size(); ++i) EXPECT_EQ(moons[i], std::min<int>(static_cast<int>(i), 5));
+        for (size_t i = 0; i < moons.size(); ++i)
+            EXPECT_EQ(moons[i], std::min<int>(static_cast<int>(i), 5));
         EXPECT_EQ(w.pm->planetsSpawnedCount, static_cast<int>(c.planetScores.size()));
     }
 }
@@ -150,8 +153,8 @@ TEST(PlatformGeneration, LookVariantsFollowTheirWeightsWithAStrictFirstTest) {
     };
     const int n = 3000;
     for (const Case& c : cases) {
-        SCOPED_TRACE("weights " + std::to_string(c.w[0]) + "," + std::to_string(c.w[1]) + "," +
-                     std::to_string(c.w[2]) + "," + std::to_string(c.w[3]));
+        SCOPED_TRACE("weights " + std::to_string(c.w[0]) + "," + std::to_string(c.w[1]) + "," + std::to_string(c.w[2]) +
+                     "," + std::to_string(c.w[3]));
         WorldScene w(WorldScene::Kind::Light, 21, {500, 500});
         w.pm->platform_variant_1_weight = c.w[0];
         w.pm->platform_variant_2_weight = c.w[1];

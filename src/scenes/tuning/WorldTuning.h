@@ -14,10 +14,10 @@ struct Tier {
 };
 
 struct MoonTuning {
-    float orbitRadius;  // from the planet's centre
-    float startAngle;   // degrees, where the moon starts its orbit
-    float radius;       // of the moon's body
-    float speed;        // degrees per second; the sign sets the direction
+    float orbitRadius; // from the planet's centre
+    float startAngle;  // degrees, where the moon starts its orbit
+    float radius;      // of the moon's body
+    float speed;       // degrees per second; the sign sets the direction
 };
 
 struct WorldTuning {
@@ -56,11 +56,8 @@ struct WorldTuning {
     // moons cross the way in at different times. The outermost orbit with
     // its body reaches 11.9, well inside planetMinRadius.
     MoonTuning moons[5] = {
-        {6.4f, 30, 0.55f, 30},
-        {7.6f, 160, 0.65f, -24},
-        {8.8f, 250, 0.5f, 20},
-        {10.0f, 300, 0.45f, -17},
-        {11.2f, 90, 0.7f, 15},
+        {6.4f, 30, 0.55f, 30},    {7.6f, 160, 0.65f, -24}, {8.8f, 250, 0.5f, 20},
+        {10.0f, 300, 0.45f, -17}, {11.2f, 90, 0.7f, 15},
     };
     // The warm-up whirls the moons round fast, so a player arriving sees
     // their orbits sketched before they settle to a readable pace.

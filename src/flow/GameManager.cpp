@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "audio/VolumeText.h"
 #include "flow/GameOverUIManager.h"
+#include "hazards/AsteroidManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
@@ -69,7 +70,7 @@ void GameManager::AddCubes(int amount) {
 }
 
 void GameManager::AddMaxAsteroidCount(int value) {
-    (void)value; // the asteroid manager joins the scene with the world of a run
+    if (asteroidManager) asteroidManager->AddMaxAsteroidCount(value);
 }
 
 void GameManager::GameOver() {

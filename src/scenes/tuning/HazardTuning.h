@@ -33,7 +33,8 @@ struct HazardTuning {
     float spawnRate = 0.45f;
     // Hard cap. At 36 asteroids in the area about three are on screen at a
     // time, the busiest a phone screen reads well; the soft cap reaches it at
-    // score 16, around the start of the hardest tier.
+    // score 16, midway through the third distance tier (scores 12 to 21), so
+    // the fourth tier adds distance rather than rocks.
     int asteroid_limit = 36;
     // Soft cap 4 + 2 per point: the first legs have an asteroid now and then,
     // score 5 has 14, score 10 has 24.
@@ -58,5 +59,21 @@ struct HazardTuning {
 };
 
 inline constexpr HazardTuning hazards{};
+
+// A broken table would hang the ring sampling, spawn asteroids outside the
+// area (never removed) or draw field counts from an empty range.
+constexpr bool hazardsValid(const HazardTuning& t) {
+    const AsteroidSizeTuning* sizes[] = {&t.big, &t.medium, &t.small, &t.tiny};
+    for (const AsteroidSizeTuning* s : sizes) {
+        if (s->radius <= 0 || s->mass <= 0 || s->drift < 0 || s->minScale <= 0 || s->minScale > s->maxScale)
+            return false;
+        if (t.maxRadius + s->radius * s->maxScale >= t.areaRadius) return false;
+    }
+    return t.minRadius >= 0 && t.minRadius < t.maxRadius && t.spawnRate > 0 && t.asteroid_limit >= 0 &&
+           t.chance_of_asteroid_field >= 0 && t.chance_of_asteroid_field <= 1 &&
+           t.asteroid_field_min_asteroids < t.asteroid_field_max_asteroids && t.explosionDelay > 0;
+}
+static_assert(hazardsValid(hazards), "hazard tuning: the spawn ring needs minRadius < maxRadius, the area must hold "
+                                     "the ring and the biggest asteroid, and the field range must not be empty");
 
 } // namespace scenes::tuning

@@ -40,6 +40,9 @@ void AsteroidManager::start() {
 }
 
 void AsteroidManager::fixedUpdate(float) {
+    // A rocket made anew (the old one destroyed) is found again here too, so
+    // the area follows it even while the caps hold back every spawn attempt.
+    if (!rocket) GetRocket();
     eng::GameObject* r = rocket.get();
     if (!r || !r->activeInHierarchy()) return;
     eng::Vec3 p = r->transform().position();

@@ -163,8 +163,14 @@ TEST(AsteroidManagerTest, NothingSpawnsWithoutARocketOrWhenDisabled) {
 
     eng::GameObject& again = h.scene().createObject("Rocket");
     again.setTag("Player");
+    again.transform().setPosition({40, 25, 0});
+    m.count_asteroids_max = 0;
+    h.frames(2);
+    EXPECT_NEAR(distance(m.transform().position().xy(), {40, 25}), 0, 1e-4f)
+        << "the area finds and follows a new rocket even while no spawn is attempted";
+    m.count_asteroids_max = 3;
     h.seconds(1);
-    EXPECT_GT(h.live(), 0) << "a new rocket is found at the next attempt";
+    EXPECT_GT(h.live(), 0);
 }
 
 TEST(AsteroidManagerTest, AsteroidsLeavingTheAreaVanishWithoutExplosion) {

@@ -116,7 +116,7 @@ bool Player::CanLand() {
 void Player::updateLandingGear() {
     foundLegs = false;
     eng::Vec2 here = transform().position().xy();
-    std::vector<eng::Transform*> stack;
+    std::vector<eng::Transform*>& stack = searchScratch_;
     for (const eng::Ref<eng::GameObject>& entry : platforms) {
         eng::GameObject* platform = entry.get();
         if (!platform) continue;

@@ -85,6 +85,8 @@ private:
     void updateEngineSound(float dt);
     void DestroyRocket();
     void playSound(const char* name);
+
+    std::vector<eng::Transform*> searchScratch_; // kept between steps so the gear scan allocates nothing
 };
 
 } // namespace game

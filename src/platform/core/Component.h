@@ -17,6 +17,18 @@ class Transform;
 class Collider;
 struct Collision;
 
+// The per-step callbacks a component class overrides, found when the
+// component is added, so the frame loop and event delivery skip the rest.
+enum ComponentHook : unsigned {
+    kHookUpdate = 1u << 0,
+    kHookFixedUpdate = 1u << 1,
+    kHookTriggerEnter = 1u << 2,
+    kHookTriggerStay = 1u << 3,
+    kHookTriggerExit = 1u << 4,
+    kHookContactBegin = 1u << 5,
+    kAllHooks = 0x3fu,
+};
+
 class Component {
 public:
     Component() = default;
@@ -42,6 +54,8 @@ public:
 
     Lifetime& lifetime() { return lifetime_; }
     bool destroyed() const { return destroyed_; }
+    // Whether this component's class overrides any of the given hooks.
+    bool hasHook(unsigned hooks) const { return (hooks_ & hooks) != 0; }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -72,6 +86,7 @@ private:
     friend class Scene;
     GameObject* object_ = nullptr;
     Lifetime lifetime_;
+    unsigned hooks_ = kAllHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

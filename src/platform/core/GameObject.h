@@ -49,8 +49,27 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        static_cast<Component&>(ref).hooks_ = hooksOf<T>();
         attach(std::move(owned), typeid(T));
         return ref;
+    }
+
+    // The hooks T (or a base between T and Component) declares itself: the
+    // type of &T::hook names the class the member was found in.
+    template <class T>
+    static constexpr unsigned hooksOf() {
+        unsigned m = 0;
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)(float)>) m |= kHookUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)(float)>) m |= kHookFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>)
+            m |= kHookTriggerEnter;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), void (Component::*)(Collider&)>)
+            m |= kHookTriggerStay;
+        if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), void (Component::*)(Collider&)>)
+            m |= kHookTriggerExit;
+        if constexpr (!std::is_same_v<decltype(&T::onContactBegin), void (Component::*)(const Collision&)>)
+            m |= kHookContactBegin;
+        return m;
     }
 
     template <class T>

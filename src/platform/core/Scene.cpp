@@ -104,6 +104,8 @@ void Scene::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
 
 void Scene::registerComponent(Component& c, const std::type_info& type) {
     components_.push_back(&c);
+    if (c.hasHook(kHookUpdate)) updaters_.push_back(&c);
+    if (c.hasHook(kHookFixedUpdate)) fixedUpdaters_.push_back(&c);
     byType_[std::type_index(type)].push_back(&c);
 }
 
@@ -143,16 +145,16 @@ void Scene::runPendingStarts() {
 }
 
 void Scene::fixedTick(float dt) {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
+        Component* c = fixedUpdaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate(dt);
     }
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->physicsStep(dt);
 }
 
 void Scene::tick(float dt) {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->update(dt);
     }
     resumeRoutines(false);
@@ -231,7 +233,8 @@ void Scene::clearForLoad() {
 void Scene::compact() {
     needsCompaction_ = false;
     auto dead = [](Component* c) { return !c || c->destroyed(); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    for (auto* list : {&components_, &updaters_, &fixedUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     for (auto& [type, list] : byType_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     for (auto& o : objects_) {
         if (!o) continue;

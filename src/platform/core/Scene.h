@@ -132,6 +132,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
+    std::vector<Component*> updaters_;      // components whose class has a frame tick
+    std::vector<Component*> fixedUpdaters_; // ... and a physics step
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startBatch_;

@@ -10,25 +10,38 @@ namespace {
 
 bool live(const Ref<Collider>& c) { return c && c->isActiveAndEnabled() && c->hasShape(); }
 
-// Calls `call` on every active component of `target`. Index loop and a weak
-// handle: a callback may add components or tear the object down.
-template <class Fn> void notifyObject(GameObject& target, const Ref<Collider>& a, const Ref<Collider>& b, Fn& call) {
+bool anyListens(const GameObject& o, unsigned hook) {
+    for (const auto& c : o.components())
+        if (c->hasHook(hook)) return true;
+    return false;
+}
+
+// Calls `call` on every active component of `target` whose class has the
+// hook. Index loop and a weak handle: a callback may add components or tear
+// the object down, so the checks are made again before each call.
+template <class Fn>
+void notifyObject(GameObject& target, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn& call) {
+    if (!anyListens(target, hook)) return;
     Ref<GameObject> keep(&target);
     for (size_t i = 0;; ++i) {
         GameObject* o = keep.get();
-        if (!o || i >= o->components().size() || !live(a) || !live(b)) return;
+        if (!o || i >= o->components().size()) return;
         Component& c = *o->components()[i];
+        if (!c.hasHook(hook)) continue;
+        if (!live(a) || !live(b)) return;
         if (c.isActiveAndEnabled()) call(c);
     }
 }
 
 // The objects that hear about a collider's events: its own and, when
 // different, its body's object.
-template <class Fn> void notifySide(Collider& own, const Ref<Collider>& a, const Ref<Collider>& b, Fn call) {
+template <class Fn>
+void notifySide(Collider& own, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn call) {
     Rigidbody2D* rb = own.attachedBody();
-    Ref<GameObject> bodyObject(rb && &rb->gameObject() != &own.gameObject() ? &rb->gameObject() : nullptr);
-    notifyObject(own.gameObject(), a, b, call);
-    if (GameObject* o = bodyObject.get()) notifyObject(*o, a, b, call);
+    GameObject* body = rb && &rb->gameObject() != &own.gameObject() ? &rb->gameObject() : nullptr;
+    Ref<GameObject> bodyObject(body && anyListens(*body, hook) ? body : nullptr);
+    notifyObject(own.gameObject(), hook, a, b, call);
+    if (GameObject* o = bodyObject.get()) notifyObject(*o, hook, a, b, call);
 }
 
 Collision seenFrom(Collider& own, Collider& other, Vec2 point, Vec2 normal, Vec2 relativeVelocity) {
@@ -51,9 +64,9 @@ void deliver(const ContactEvent& e) {
     if (!live(e.a) || !live(e.b)) return;
     Collision forA = seenFrom(*e.a, *e.b, e.point, -e.normal, e.velocityA - e.velocityB);
     Collision forB = seenFrom(*e.b, *e.a, e.point, e.normal, e.velocityB - e.velocityA);
-    notifySide(*e.a, e.a, e.b, [&](Component& c) { c.onContactBegin(forA); });
+    notifySide(*e.a, kHookContactBegin, e.a, e.b, [&](Component& c) { c.onContactBegin(forA); });
     if (!live(e.a) || !live(e.b)) return;
-    notifySide(*e.b, e.a, e.b, [&](Component& c) { c.onContactBegin(forB); });
+    notifySide(*e.b, kHookContactBegin, e.a, e.b, [&](Component& c) { c.onContactBegin(forB); });
 }
 
 void deliver(const TriggerEvent& e) {
@@ -71,11 +84,14 @@ void deliver(const TriggerEvent& e) {
         }
     };
     if (!live(e.a) || !live(e.b)) return;
+    unsigned hook = e.phase == TriggerEvent::Phase::Enter  ? kHookTriggerEnter
+                    : e.phase == TriggerEvent::Phase::Stay ? kHookTriggerStay
+                                                           : kHookTriggerExit;
     Collider* a = e.a.get();
     Collider* b = e.b.get();
-    notifySide(*a, e.a, e.b, [&](Component& c) { send(c, *b); });
+    notifySide(*a, hook, e.a, e.b, [&](Component& c) { send(c, *b); });
     if (!live(e.a) || !live(e.b)) return;
-    notifySide(*b, e.a, e.b, [&](Component& c) { send(c, *a); });
+    notifySide(*b, hook, e.a, e.b, [&](Component& c) { send(c, *a); });
 }
 
 } // namespace eng

@@ -165,6 +165,13 @@ protected:
         body().setAngularVelocity(0);
     }
 
+    // Drops the rocket hard onto whatever it stands on, until it explodes.
+    void crashRocket() {
+        ASSERT_TRUE(rocketAlive());
+        place(rocketObject->transform().position().xy() + eng::Vec2{0, 0.5f}, {0, -4 * player().maxLandSpeed});
+        ASSERT_TRUE(runUntil([this] { return !rocketAlive(); }, 2)) << "the rocket survived a hard drop";
+    }
+
     // The source of a named sound of the audio manager; null when there is none.
     eng::AudioSource* soundSource(const std::string& name) {
         for (game::Sound& s : the<game::AudioManager>().sounds)

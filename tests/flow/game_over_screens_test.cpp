@@ -1,0 +1,130 @@
+// The game-over sequence in the real "Game" scene: a random title for three
+// seconds of game time, then the tap layer, then the continue panel (its
+// restart button locked for a second) or the final panel with the score.
+#include "support/GameFixture.h"
+
+#include <algorithm>
+#include <string>
+
+#include "flow/GameOverUIManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using testing_support::GameFixture;
+
+class GameOverScreens : public GameFixture {
+protected:
+    game::GameOverUIManager& screens() { return *gm().gameOverUIManager; }
+    bool titleShown() { return screens().gameovertext->activeSelf(); }
+    bool tapLayerShown() { return screens().panel_tap_to_continue->activeSelf(); }
+    bool continueShown() { return screens().panel_continue->activeSelf(); }
+    bool finalShown() { return screens().panel->activeSelf(); }
+    eng::Button& continueReset() { return *screens().button_continue_panel_reset; }
+
+    // From the crash to the tap layer (3 s), then the player's tap on it.
+    void crashAndTap() {
+        crashRocket();
+        seconds(3.1);
+        ASSERT_TRUE(tapLayerShown());
+        tap(*screens().panel_tap_to_continue);
+        ASSERT_FALSE(tapLayerShown());
+    }
+};
+
+TEST_F(GameOverScreens, ARandomTitleForThreeSecondsThenTheTapLayer) {
+    loadGame();
+    EXPECT_FALSE(titleShown() || tapLayerShown() || continueShown() || finalShown()) << "all hidden during play";
+    crashRocket();
+    EXPECT_TRUE(titleShown());
+    const auto& lines = gm().GetTextLibrary()->gameover;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), screens().title->text), lines.end()) << screens().title->text;
+    seconds(2.9);
+    EXPECT_TRUE(titleShown());
+    EXPECT_FALSE(tapLayerShown());
+    seconds(0.15);
+    EXPECT_FALSE(titleShown());
+    EXPECT_TRUE(tapLayerShown());
+    EXPECT_FALSE(continueShown() || finalShown()) << "nothing more until the tap";
+}
+
+TEST_F(GameOverScreens, APauseDuringTheTitleDelaysTheTapLayerByItsLength) {
+    loadGame();
+    crashRocket();
+    seconds(1);
+    gm().PauseGameSwitch();
+    frames(5 * 60); // five seconds of real time, none of game time
+    EXPECT_TRUE(titleShown());
+    EXPECT_FALSE(tapLayerShown());
+    gm().PauseGameSwitch();
+    seconds(1.9);
+    EXPECT_FALSE(tapLayerShown());
+    seconds(0.15);
+    EXPECT_TRUE(tapLayerShown());
+    EXPECT_FALSE(titleShown());
+}
+
+TEST_F(GameOverScreens, ARunEndedAtScoreZeroGetsTheFinalPanelWithTheScoreAtTheTap) {
+    loadGame();
+    crashRocket();
+    EXPECT_TRUE(gm().IsContinueUsed) << "no continue for a run that scored nothing";
+    gm().AddScore(5); // the score changes after the crash, before the tap
+    seconds(3.1);
+    tap(*screens().panel_tap_to_continue);
+    EXPECT_TRUE(finalShown());
+    EXPECT_FALSE(continueShown());
+    EXPECT_EQ(screens().score->text, "5");
+}
+
+TEST_F(GameOverScreens, ARunThatScoredIsOfferedAContinueWhoseRestartIsLockedForASecond) {
+    loadGame();
+    gm().AddScore(1);
+    crashAndTap();
+    EXPECT_TRUE(continueShown());
+    EXPECT_FALSE(finalShown());
+    EXPECT_FALSE(continueReset().interactable);
+
+    eng::Ref<game::GameManager> run = &gm();
+    seconds(0.5);
+    tap(continueReset().gameObject());
+    EXPECT_TRUE(run) << "a locked restart does nothing";
+    gm().PauseGameSwitch(); // the lock runs on game time
+    frames(120);
+    EXPECT_FALSE(continueReset().interactable);
+    gm().PauseGameSwitch();
+    seconds(0.4);
+    EXPECT_FALSE(continueReset().interactable);
+    seconds(0.15);
+    EXPECT_TRUE(continueReset().interactable);
+
+    tap(continueReset().gameObject());
+    frames(1);
+    EXPECT_FALSE(run) << "the restart button starts a new run";
+    EXPECT_EQ(engine->activeSceneName(), "Game");
+}
+
+TEST_F(GameOverScreens, AfterTheOneContinueTheNextCrashGetsTheFinalPanel) {
+    loadGame();
+    gm().AddScore(1);
+    crashAndTap();
+    ASSERT_TRUE(continueShown());
+
+    // What the rewarded ad does when it closes.
+    gm().ContinueGame();
+    gm().Resume();
+    EXPECT_FALSE(continueShown() || finalShown());
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_TRUE(gm().IsContinueUsed);
+    ASSERT_TRUE(rocketAlive()) << "the rocket is back";
+    EXPECT_EQ(rocketObject->transform().rotation(), 0.f);
+    EXPECT_EQ(gm().score, 1);
+    frames(30);
+
+    crashAndTap();
+    EXPECT_TRUE(finalShown());
+    EXPECT_FALSE(continueShown());
+    EXPECT_EQ(screens().score->text, "1");
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The skyhop program itself, run headless: its exit code, its messages and
+// the report it writes, with and without an input timeline.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/ScratchDirectory.h"
+
+namespace {
+
+using testing_support::ScratchDirectory;
+using testing_support::readText;
+using testing_support::writeText;
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    struct Result {
+        int exitCode = -1;
+        std::string err;
+        nlohmann::json report; // null when none was written
+    };
+
+    // Runs the program with `args` (the data directory is always the scratch one).
+    Result run(const std::string& args) {
+        Result r;
+        const std::string report = dir / "r.json", err = dir / "stderr.txt";
+        std::remove(report.c_str());
+        const std::string command = std::string(SKYHOP_BINARY) + " --data-dir " + dir.path() + " " + args +
+                                    " > " + (dir / "stdout.txt") + " 2> " + err;
+        const int status = std::system(command.c_str());
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = readText(err);
+        std::ifstream in(report);
+        if (in) r.report = nlohmann::json::parse(in, nullptr, false);
+        return r;
+    }
+    std::string timeline(const std::string& name, const std::string& events) {
+        writeText(dir / name, events);
+        return dir / name;
+    }
+    std::string reportArg() { return " --report " + (dir / "r.json"); }
+
+    ScratchDirectory dir;
+};
+
+TEST_F(HeadlessRun, SixHundredFramesExitCleanlyWithAReport) {
+    Result r = run("--headless --frames 600 --seed 1" + reportArg());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.report.is_object()) << "no report";
+    EXPECT_EQ(r.report["frames"], 600);
+    EXPECT_EQ(r.report["scene"], "Menu");
+    EXPECT_NEAR(r.report["gameTime"].get<double>(), 10.0, 1e-6);
+}
+
+TEST_F(HeadlessRun, SpaceHeldLiftsTheRocketOffThePad) {
+    const std::string game = "--headless --frames 150 --seed 1 --scene Game" + reportArg();
+    Result still = run(game);
+    ASSERT_EQ(still.exitCode, 0) << still.err;
+    Result lift = run(game + " --input " +
+                      timeline("lift.json", R"([{"t": 0.5, "key": "Space", "down": true},
+                                                {"t": 1.5, "key": "Space", "down": false}])"));
+    ASSERT_EQ(lift.exitCode, 0) << lift.err;
+
+    const nlohmann::json& rocket = lift.report["game"]["rocket"];
+    EXPECT_EQ(lift.report["game"]["run"]["state"], "playing");
+    EXPECT_EQ(rocket["active"], true);
+    EXPECT_GT(rocket["position"][1].get<double>(),
+              still.report["game"]["rocket"]["position"][1].get<double>() + 1.0);
+    EXPECT_LT(rocket["fuel"].get<double>(), rocket["maxFuel"].get<double>());
+    EXPECT_EQ(still.report["game"]["rocket"]["fuel"], still.report["game"]["rocket"]["maxFuel"]);
+}
+
+TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
+    Result r = run("--headless --frames 600 --seed 1 --scene Game" + reportArg() + " --input " +
+                   timeline("hop.json", R"([{"t": 0.5, "key": "Space", "down": true},
+                                            {"t": 1.7, "key": "Space", "down": false}])"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const nlohmann::json& run = r.report["game"]["run"];
+    EXPECT_EQ(run["state"], "over final") << "a run that scored nothing gets no continue";
+    EXPECT_EQ(run["isGameOver"], true);
+    EXPECT_EQ(run["didExplode"], true);
+    EXPECT_EQ(r.report["game"]["rocket"]["active"], false);
+}
+
+TEST_F(HeadlessRun, ABadOptionOrTimelineStopsWithAMessage) {
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"--headless --frames", "option --frames needs a value"},
+        {"--headless --frames 5 --input " + (dir / "missing.json"), "cannot read input file"},
+        {"--headless --frames 5 --input " + timeline("bad.json", R"([{"t": 1, "key": "Q", "down": true}])"),
+         "event 0 names an unknown key 'Q'"},
+        {"--headless --frames 5 --input " + timeline("broken.json", "[{"), "not valid JSON"},
+        {"--headless --frames 5 --scene Nowhere", "unknown scene 'Nowhere'"},
+    };
+    for (const Case& c : cases) {
+        Result r = run(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+} // namespace

@@ -47,8 +47,12 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
         if (it == actions.end()) return why = "needs \"touch\" to be \"down\", \"move\" or \"up\"", false;
         if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
             return why = "needs numbers \"x\" and \"y\" (pixels)", false;
+        // No "id" means finger 0; one that is there must be a whole number, or
+        // the events of two fingers would silently merge into finger 0.
+        if (j.contains("id") && !j["id"].is_number_integer())
+            return why = "has an \"id\" that is not a whole number", false;
         e.kind = it->second;
-        e.touchId = j.contains("id") && j["id"].is_number_integer() ? j["id"].get<int>() : 0;
+        e.touchId = j.contains("id") ? j["id"].get<int>() : 0;
         e.position = {j["x"].get<float>(), j["y"].get<float>()};
         return true;
     }

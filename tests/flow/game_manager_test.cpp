@@ -35,7 +35,9 @@ protected:
 };
 
 TEST_F(Run, AFirstLaunchShowsZerosAndABestScoreOnItsOwnLine) {
+    eng::LogCapture log;
     loadGame();
+    EXPECT_TRUE(log.contains("Volume: 1"));
     EXPECT_EQ(gm().score, 0);
     EXPECT_EQ(gm().highscore, 0);
     EXPECT_EQ(gm().cubes, 0);

@@ -69,6 +69,7 @@ TEST_F(GameOverScreens, ARunEndedAtScoreZeroGetsTheFinalPanelWithTheScoreAtTheTa
     loadGame();
     crashRocket();
     EXPECT_TRUE(gm().IsContinueUsed) << "no continue for a run that scored nothing";
+    EXPECT_EQ(screens().score->text, "");
     gm().AddScore(5); // the score changes after the crash, before the tap
     seconds(3.1);
     tap(*screens().panel_tap_to_continue);

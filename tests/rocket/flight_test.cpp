@@ -193,6 +193,79 @@ TEST_F(Flight, TwoFieldsInReachLowerTheGearOnce) {
     EXPECT_FALSE(soundPlaying("LandingGearDown"));
 }
 
+TEST_F(Flight, ARemovedPlatformNoLongerLowersTheGear) {
+    eng::GameObject* near = nullptr;
+    loadRig({0, 0}, [&near](eng::Scene& s, eng::GameObject&) {
+        near = &s.createObject("Platform");
+        near->setTag("Platform");
+        near->transform().setPosition({1, 0, 0});
+        s.createObject("Field", &near->transform());
+    });
+    game::Player& p = player();
+    ASSERT_TRUE(p.legs);
+    eng::GameObject& stranger = scene().createObject("Platform Elsewhere");
+    p.removePlatform(&stranger); // not in the list
+    p.removePlatform(nullptr);
+    p.addPlatform(nullptr);
+    frames(1);
+    EXPECT_TRUE(p.legs);
+    p.removePlatform(near);
+    frames(1);
+    EXPECT_FALSE(p.legs);
+    EXPECT_TRUE(soundPlaying("LandingGearUp"));
+}
+
+TEST_F(Flight, TheCameraAndTheExplosionFollowTheRocketUnlessPaused) {
+    loadRig();
+    eng::GameObject& camera = *scene().find("Main Camera");
+    const float above = player().camera_offset_y;
+    place({3, 4});
+    frames(1);
+    EXPECT_EQ(camera.transform().position(), (eng::Vec3{3, 4 + above, -10}));
+    EXPECT_EQ(scene().find("Explosion")->transform().position(), (eng::Vec3{3, 4, 0}));
+    EXPECT_EQ(scene().find("Explosion RocketParts")->transform().position(), (eng::Vec3{3, 4, 0}));
+
+    player().Pause();
+    place({-2, 1});
+    frames(2);
+    EXPECT_EQ(camera.transform().position(), (eng::Vec3{3, 4 + above, -10})) << "a paused rocket's step does nothing";
+    player().Resume();
+    frames(1);
+    EXPECT_EQ(camera.transform().position(), (eng::Vec3{-2, 1 + above, -10}));
+}
+
+TEST_F(Flight, TheEngineSoundStartsOnTheSecondThrustingStepClimbsThenFadesOut) {
+    loadRig();
+    game::Player& p = player();
+    eng::AudioSource& sound = *rocketObject->getComponent<eng::AudioSource>();
+    thrustStep();
+    EXPECT_FALSE(sound.isPlaying()) << "the first step only sets the start pitch";
+    EXPECT_FLOAT_EQ(sound.pitch(), p.startPitch);
+    thrustStep();
+    EXPECT_TRUE(sound.isPlaying());
+    EXPECT_FLOAT_EQ(sound.volume(), p.maxVolume);
+    float pitch = sound.pitch();
+    EXPECT_GT(pitch, p.startPitch);
+    for (int i = 0; i < 120 && sound.pitch() < p.endPitch; ++i) thrustStep();
+    pitch = sound.pitch();
+    EXPECT_GE(pitch, p.endPitch);
+    thrustStep();
+    EXPECT_EQ(sound.pitch(), pitch) << "the climb stops at the end pitch";
+
+    // Released: pitch and volume fall until the sound stops.
+    thrustStep(false);
+    EXPECT_LT(sound.pitch(), pitch);
+    EXPECT_LT(sound.volume(), p.maxVolume);
+    ASSERT_TRUE(runUntil([&] { return !sound.isPlaying(); }, 2));
+    EXPECT_EQ(sound.volume(), 0.f);
+    EXPECT_EQ(p.soundTimer, 0.f);
+
+    // A new burst starts over at the start pitch.
+    thrustStep();
+    EXPECT_FLOAT_EQ(sound.pitch(), p.startPitch);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
 TEST_F(Flight, IsStillOnlyAtRestWithNoKeyAndNoTouchHeld) {
     loadRig();
     struct Case {

@@ -98,8 +98,11 @@ TEST_F(Flight, TimeSpentEmptyAndTooFastAddsUpToTheFallLimitAcrossSlowSpellsAndRe
     fuel().isEmpty = true;
     const game::StatisticsManager& st = stats();
 
+    auto& light = *rocketObject->getComponent<eng::Animator>();
     drift(fast, 1);
+    EXPECT_FALSE(light.getBool("canLand")) << "the landing-speed light shows too fast";
     drift(slow, 2);
+    EXPECT_TRUE(light.getBool("canLand"));
     p.Refuel();
     drift(fast, 1); // not empty: this second does not count
     fuel().isEmpty = true;

@@ -6,6 +6,7 @@
 #include "audio/VolumeText.h"
 #include "flow/GameManager.h"
 #include "persistence/SaveSystem.h"
+#include "persistence/StatisticsFields.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -51,16 +52,7 @@ void DataManager::LoadData() {
             eng::Log::warning("No AudioManager in the scene: the saved master volume is not applied");
     }
 
-    total_score = data.total_score;
-    total_cubes = data.total_cubes;
-    total_deaths_platform = data.total_deaths_platform;
-    total_deaths_asteroids = data.total_deaths_asteroids;
-    total_deaths_moon = data.total_deaths_moon;
-    total_run_out_of_fuel = data.total_run_out_of_fuel;
-    total_fuel_cans_used = data.total_fuel_cans_used;
-    total_magnet_used = data.total_magnet_used;
-    total_immunity_used = data.total_immunity_used;
-    total_lasers_used = data.total_lasers_used;
+    copyStatistics(data, *this);
 }
 
 void DataManager::GetDataFromGame() {
@@ -79,16 +71,7 @@ void DataManager::GetDataFromGame() {
     }
 
     if (const StatisticsManager* stats = scene().findObjectOfType<StatisticsManager>()) {
-        total_score = stats->total_score;
-        total_cubes = stats->total_cubes;
-        total_deaths_platform = stats->total_deaths_platform;
-        total_deaths_asteroids = stats->total_deaths_asteroids;
-        total_deaths_moon = stats->total_deaths_moon;
-        total_run_out_of_fuel = stats->total_run_out_of_fuel;
-        total_fuel_cans_used = stats->total_fuel_cans_used;
-        total_magnet_used = stats->total_magnet_used;
-        total_immunity_used = stats->total_immunity_used;
-        total_lasers_used = stats->total_lasers_used;
+        copyStatistics(*stats, *this);
     }
 }
 

@@ -13,13 +13,20 @@ namespace {
 
 namespace p = palette;
 
-eng::Image& card(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height) {
-    eng::Image& c = ui::panel(scene, parent, name, {{0.5f, 0.5f}, {0, 0}, {880, height}}, p::panel, 64);
+struct Modal {
+    eng::GameObject* layer; // the dimmed full-screen layer, switched on and off as a whole
+    eng::GameObject* card;  // the card in its middle
+};
+
+Modal modalCard(eng::Scene& scene, eng::GameObject& canvas, const std::string& name, float height) {
+    eng::GameObject& root = ui::fullScreen(scene, canvas, name);
+    root.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.6f);
+    eng::Image& c = ui::panel(scene, root, name + " Card", {{0.5f, 0.5f}, {0, 0}, {880, height}}, p::panel, 64);
     c.outlineColor = p::panelEdge;
     c.outlineWidth = 4;
     c.shadowColor = p::shadow;
     c.shadowOffset = {0, -16};
-    return c;
+    return {&root, &c.gameObject()};
 }
 
 void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
@@ -48,10 +55,8 @@ void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIMan
 
 void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                       game::GameOverUIManager& screens) {
-    eng::GameObject& root = ui::fullScreen(scene, canvas, "Continue Panel");
-    root.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.6f);
-    eng::Image& c = card(scene, root, "Continue Card", 820);
-    eng::GameObject& cardObj = c.gameObject();
+    Modal modal = modalCard(scene, canvas, "Continue Panel", 820);
+    eng::GameObject& cardObj = *modal.card;
     ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -120}, {800, 130}}, "Continue?", 96, p::textLight);
     ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -240}, {800, 90}}, "Watch a short video to fly on",
               46, p::textMuted);
@@ -62,23 +67,21 @@ void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameMana
                });
     eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -210}, {640, 130}},
                                     "Restart", p::buttonBlue, [&gm] { gm.ResetGame(); });
-    screens.panel_continue = &root;
+    screens.panel_continue = modal.layer;
     screens.button_continue_panel_reset = &reset;
 }
 
 void addFinalPanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                    game::GameOverUIManager& screens) {
-    eng::GameObject& root = ui::fullScreen(scene, canvas, "Game Over Panel");
-    root.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.6f);
-    eng::Image& c = card(scene, root, "Game Over Card", 900);
-    eng::GameObject& cardObj = c.gameObject();
+    Modal modal = modalCard(scene, canvas, "Game Over Panel", 900);
+    eng::GameObject& cardObj = *modal.card;
     ui::label(scene, cardObj, "Final Caption", {{0.5f, 1}, {0, -110}, {800, 100}}, "SCORE", 60, p::textMuted);
     auto& score = ui::label(scene, cardObj, "Final Score", {{0.5f, 1}, {0, -260}, {800, 200}}, "", 180, p::textLight);
     ui::button(scene, cardObj, "Restart Button", {{0.5f, 0.5f}, {0, -80}, {640, 150}}, "Play again", p::accent,
                [&gm] { gm.ResetGame(); });
     ui::button(scene, cardObj, "Home Button", {{0.5f, 0.5f}, {0, -270}, {640, 130}}, "Menu", p::buttonBlue,
                [&gm] { gm.GoToMenu(); });
-    screens.panel = &root;
+    screens.panel = modal.layer;
     screens.score = &score;
 }
 

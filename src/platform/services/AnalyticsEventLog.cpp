@@ -10,25 +10,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/PosixFile.h"
 
 namespace eng {
-namespace {
-
-// Writes all of `data`, retrying short writes; errno tells why on false.
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
 
 std::string AnalyticsEventLog::path() { return DataDirectory::get() + kFileName; }
 
@@ -48,7 +32,7 @@ void AnalyticsEventLog::append(const std::string& line) {
         error = std::strerror(errno);
     } else {
         // One write call per line keeps lines whole even with several writers.
-        if (!writeAll(fd, text.data(), text.size()) || ::fdatasync(fd) != 0) error = std::strerror(errno);
+        if (!posix::writeAll(fd, text.data(), text.size()) || ::fdatasync(fd) != 0) error = std::strerror(errno);
         if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/WholeFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/PosixFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,27 +13,6 @@ namespace eng {
 namespace {
 
 std::string lastError() { return std::strerror(errno); }
-
-int openRetrying(const char* path, int flags, mode_t mode = 0) {
-    int fd;
-    do
-        fd = ::open(path, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -50,7 +30,7 @@ bool fail(const std::string& path, const std::string& step, const std::string& w
 
 FileReadResult WholeFile::read(const std::string& path, std::size_t maxBytes) {
     FileReadResult result;
-    const int fd = openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = posix::openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.status = errno == ENOENT ? FileReadStatus::NotFound : FileReadStatus::Failed;
         result.error = lastError();
@@ -96,11 +76,11 @@ std::string WholeFile::temporaryPathFor(const std::string& path) { return path +
 bool WholeFile::writeSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string temporary = temporaryPathFor(path);
     ::unlink(temporary.c_str()); // a leftover of an earlier crash
-    const int fd = openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = posix::openRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return fail(path, "creating " + temporary, lastError());
 
     std::string step, why;
-    if (!writeAll(fd, bytes.data(), bytes.size())) {
+    if (!posix::writeAll(fd, bytes.data(), bytes.size())) {
         step = "writing";
         why = lastError();
     } else if (::fsync(fd) != 0) {
@@ -124,7 +104,7 @@ bool WholeFile::writeSafely(const std::string& path, std::span<const std::uint8_
     // Make the rename itself durable. The new content is in place already, so
     // a failure here (some file systems cannot flush a directory) is only a warning.
     const std::string dir = directoryOf(path);
-    const int dirFd = openRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = posix::openRetrying(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0 || ::fsync(dirFd) != 0)
         Log::warning("Saved " + path + " but could not flush " + dir + " (" + lastError() + ").");
     if (dirFd >= 0) ::close(dirFd);

@@ -27,7 +27,7 @@ void AnalyticsEventLog::append(const std::string& line) {
     std::string text = line;
     text += '\n';
     std::string error;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = posix::openRetrying(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
     } else {

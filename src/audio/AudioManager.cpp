@@ -6,17 +6,14 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SingleInstance.h"
 
 namespace game {
 
 eng::Ref<eng::GameObject> AudioManager::instance;
 
 void AudioManager::awake() {
-    if (!instance)
-        instance = &gameObject();
-    else if (instance.get() != &gameObject())
-        scene().destroy(gameObject());
-    gameObject().setSurvivesSceneLoad(true);
+    eng::claimSingleInstance(instance, gameObject());
 
     for (Sound& sound : sounds) {
         eng::AudioSource& source = gameObject().addComponent<eng::AudioSource>();

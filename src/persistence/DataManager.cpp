@@ -10,17 +10,14 @@
 #include "persistence/StatisticsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SingleInstance.h"
 
 namespace game {
 
 eng::Ref<eng::GameObject> DataManager::instance;
 
 void DataManager::awake() {
-    gameObject().setSurvivesSceneLoad(true);
-    if (!instance)
-        instance = &gameObject();
-    else if (instance.get() != &gameObject())
-        scene().destroy(gameObject());
+    eng::claimSingleInstance(instance, gameObject());
     // A copy on its way out loads too, into itself only.
     LoadData();
 }

@@ -5,17 +5,14 @@
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsFields.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SingleInstance.h"
 
 namespace game {
 
 eng::Ref<eng::GameObject> StatisticsManager::instance;
 
 void StatisticsManager::start() {
-    if (!instance)
-        instance = &gameObject();
-    else if (instance.get() != &gameObject())
-        scene().destroy(gameObject());
-    gameObject().setSurvivesSceneLoad(true);
+    eng::claimSingleInstance(instance, gameObject());
     LoadStatistics();
 }
 

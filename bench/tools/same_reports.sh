@@ -12,7 +12,9 @@ mkdir -p "$out"
 run() { # name, then the game's options
     name=$1
     shift
-    data=$(mktemp -d)
+    data=/tmp/skyhop-same-reports # one fixed path: the report names the save file
+    rm -rf "$data"
+    mkdir -p "$data"
     ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
         "$bin" --headless --data-dir "$data" --report "$out/$name.json" "$@" >/dev/null 2>&1
     rm -rf "$data"

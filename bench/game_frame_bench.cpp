@@ -1,50 +1,50 @@
-// A busy frame of the "Game" scene, headless: asteroids at the hard cap, a
-// planet system with all five moons, the rocket flying through it (shielded,
-// on an autopilot that hovers it beside the planet), every component of the
-// run. Measured as the simulation alone (Engine::frame) and with the drawing
-// into the null backend that headless runs use, against Box2D stepping a copy
-// of the same bodies and shapes alone, in one run. Prints the ratios and the
-// heap allocations per frame: over all frames, and over the quiet frames in
-// which no object was made or destroyed (asteroid spawns and explosions are
-// real work that allocates; a frame without them should not).
-#include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
-
+// A busy frame of the "Game" scene, headless and seeded: asteroids at the
+// hard cap, a planet system with all five moons, the rocket flying through it
+// (shielded, on an autopilot that hovers it beside the planet), every
+// component of the run. Each repetition builds the scene afresh from the same
+// seed and times 600 frames: the simulation alone (Engine::frame), set against
+// the time of the game's own Box2D step inside those same frames, and the
+// drawing into the null backend that headless runs use, at the game's default
+// size. Allocations are counted per frame over all frames and separately over
+// the frames that made or destroyed a scene object.
+//
+//   game_frame_bench [repetitions]
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "RatioReporter.h"
+#include "Spread.h"
 #include "flow/GameManager.h"
 #include "hazards/AsteroidManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/physics/BoxCollider2D.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/ConvexHull.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataDirectory.h"
-#include "rocket/Fuel.h"
 #include "rocket/Player.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/WorldScene.h"
-#include "world/Moon.h"
 #include "world/PlanetSystem.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr float kStep = 1.f / 60.f;
 constexpr int kWarmupFrames = 900; // 15 s: the rocket climbs to its hover point, the area fills, the moons settle
+constexpr int kMeasuredFrames = 600;
+constexpr std::uint64_t kSeed = 7;
+constexpr eng::PixelSize kDefaultSize{540, 960};
+
+double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 // Hovers the shielded rocket at a point that sways from side to side, by
 // tilting it and switching the engine as a player would.
@@ -78,6 +78,7 @@ class GameFrame {
 public:
     GameFrame() : dataDir_(makeTempDir()) {
         eng::DataDirectory::set(dataDir_);
+        engine.random().seed(kSeed);
         scenes::registerScenes(engine);
         engine.loadSceneNow("Game");
         eng::Scene& scene = engine.scene();
@@ -99,6 +100,7 @@ public:
         manager_->count_asteroids_max = manager_->asteroid_limit;
         for (int i = 0; i < kWarmupFrames; ++i)
             frame();
+        scene.system<eng::PhysicsWorld>().timeBox2dSteps(true);
     }
     ~GameFrame() {
         engine.scene().clearForLoad();
@@ -108,9 +110,10 @@ public:
     }
     void frame() { engine.frame(kStep); }
     void draw() { engine.scene().system<eng::RenderSystem>().render(backend_); }
+    double box2dSeconds() { return engine.scene().system<eng::PhysicsWorld>().box2dStepSeconds(); }
+    std::uint64_t churn() { return engine.scene().objectsMade() + engine.scene().objectsDestroyed(); }
     int liveAsteroids() const { return static_cast<int>(manager_->list.size()); }
     int score() { return engine.scene().findObjectOfType<game::GameManager>()->GetScore(); }
-    std::size_t componentSlots() { return engine.scene().components().size(); }
 
     eng::Engine engine;
 
@@ -121,246 +124,93 @@ private:
     }
     std::string dataDir_;
     game::AsteroidManager* manager_ = nullptr;
-    eng::NullRenderBackend backend_{{1080, 1920}};
+    eng::NullRenderBackend backend_{kDefaultSize};
 };
 
-// A copy of every body and shape of the scene in a bare Box2D world: same
-// types, poses, velocities, damping, masses, shapes, materials and sensors.
-// The bodies that code moves in the game move the same way here: the moons
-// turn about their planet, the asteroid area follows the rocket, and the
-// rocket is held up against gravity as the autopilot holds it.
-class Box2dCopy {
-public:
-    explicit Box2dCopy(eng::Scene& scene) : world(b2Vec2(0, 0)) {
-        eng::Vec2 g = scene.system<eng::PhysicsWorld>().gravity();
-        world.SetGravity({g.x, g.y});
-        std::vector<eng::Rigidbody2D*> rbs;
-        scene.findObjectsOfType(rbs);
-        for (eng::Rigidbody2D* rb : rbs)
-            bodyFor(rb);
-        copyShapes<eng::CircleCollider2D>(scene);
-        copyShapes<eng::BoxCollider2D>(scene);
-        copyShapes<eng::PolygonCollider2D>(scene);
-        for (auto& [rb, b] : bodies_)
-            fixMass(*rb, *b);
-        copyMotions(scene, g);
-    }
-    void frame() {
-        for (const Orbit& o : orbits_) {
-            b2Rot turn(o.radiansPerStep);
-            b2Vec2 p = o.centre + b2Mul(turn, o.body->GetPosition() - o.centre);
-            o.body->SetTransform(p, o.body->GetAngle() + o.radiansPerStep);
-        }
-        if (rocket_) {
-            rocket_->ApplyForceToCenter(hoverForce_, true);
-            if (area_) area_->SetTransform(rocket_->GetPosition(), 0);
-        }
-        world.Step(kStep, 8, 3);
-    }
-    int bodyCount() const { return world.GetBodyCount(); }
-
-    b2World world;
-
-private:
-    b2Body* bodyFor(eng::Rigidbody2D* rb) {
-        for (auto& [r, b] : bodies_)
-            if (r == rb) return b;
-        b2BodyDef def;
-        def.type = rb->bodyType() == eng::BodyType::Dynamic     ? b2_dynamicBody
-                   : rb->bodyType() == eng::BodyType::Kinematic ? b2_kinematicBody
-                                                                : b2_staticBody;
-        eng::Vec2 p = rb->position(), v = rb->velocity();
-        def.position.Set(p.x, p.y);
-        def.angle = rb->rotation() * eng::kDegToRad;
-        def.linearVelocity.Set(v.x, v.y);
-        def.angularVelocity = rb->angularVelocity() * eng::kDegToRad;
-        def.linearDamping = rb->linearDamping();
-        def.angularDamping = rb->angularDamping();
-        def.gravityScale = rb->gravityScale();
-        def.bullet = rb->bullet();
-        def.fixedRotation = rb->fixedRotation();
-        def.awake = rb->isAwake();
-        b2Body* b = world.CreateBody(&def);
-        bodies_.emplace_back(rb, b);
-        return b;
-    }
-
-    template <class C> void copyShapes(eng::Scene& scene) {
-        std::vector<C*> colliders;
-        scene.findObjectsOfType(colliders);
-        for (C* c : colliders) {
-            if (!c->hasShape()) continue;
-            eng::Rigidbody2D* rb = c->attachedBody();
-            const eng::Transform& frame = rb ? rb->transform() : c->transform();
-            b2Body* body = rb ? bodyFor(rb) : staticBodyAt(c->transform());
-            auto toBody = [&](eng::Vec2 local) {
-                eng::Vec2 w = c->transform().transformPoint(local + c->offset());
-                return frame.inverseTransformPoint(w);
-            };
-            b2FixtureDef fd;
-            fd.friction = c->friction();
-            fd.restitution = c->restitution();
-            fd.density = c->density();
-            fd.isSensor = c->isTrigger();
-            b2CircleShape circle;
-            b2PolygonShape polygon;
-            if (!shapeOf(*c, toBody, circle, polygon)) continue;
-            fd.shape = circle.m_radius > 0 ? static_cast<const b2Shape*>(&circle) : &polygon;
-            body->CreateFixture(&fd);
-        }
-    }
-
-    template <class ToBody>
-    static bool shapeOf(const eng::CircleCollider2D& c, ToBody toBody, b2CircleShape& circle, b2PolygonShape&) {
-        eng::Vec3 s = c.transform().lossyScale();
-        eng::Vec2 centre = toBody({0, 0});
-        circle.m_p.Set(centre.x, centre.y);
-        circle.m_radius = c.radius() * std::max(std::fabs(s.x), std::fabs(s.y));
-        return circle.m_radius > 0;
-    }
-    template <class ToBody>
-    static bool shapeOf(const eng::BoxCollider2D& c, ToBody toBody, b2CircleShape&, b2PolygonShape& polygon) {
-        eng::Vec2 h = c.size() * 0.5f;
-        std::vector<eng::Vec2> corners;
-        for (eng::Vec2 k : {eng::Vec2{-1, -1}, eng::Vec2{1, -1}, eng::Vec2{1, 1}, eng::Vec2{-1, 1}})
-            corners.push_back(toBody(eng::Vec2{h.x * k.x, h.y * k.y}.rotated(c.angle())));
-        return polygonOf(corners, polygon);
-    }
-    template <class ToBody>
-    static bool shapeOf(const eng::PolygonCollider2D& c, ToBody toBody, b2CircleShape&, b2PolygonShape& polygon) {
-        std::vector<eng::Vec2> points;
-        for (eng::Vec2 p : c.points())
-            points.push_back(toBody(p));
-        return polygonOf(points, polygon);
-    }
-    static bool polygonOf(const std::vector<eng::Vec2>& points, b2PolygonShape& polygon) {
-        std::vector<eng::Vec2> hull;
-        if (!eng::convexHull(points, 0.005f, hull) || hull.size() > b2_maxPolygonVertices) return false;
-        b2Vec2 v[b2_maxPolygonVertices];
-        for (std::size_t i = 0; i < hull.size(); ++i)
-            v[i].Set(hull[i].x, hull[i].y);
-        polygon.Set(v, static_cast<int>(hull.size()));
-        return true;
-    }
-
-    b2Body* staticBodyAt(const eng::Transform& t) {
-        b2BodyDef def;
-        def.position.Set(t.position().x, t.position().y);
-        def.angle = t.rotation() * eng::kDegToRad;
-        return world.CreateBody(&def);
-    }
-
-    static void fixMass(const eng::Rigidbody2D& rb, b2Body& b) {
-        if (rb.bodyType() != eng::BodyType::Dynamic || rb.autoMass()) return;
-        b2MassData md;
-        b.GetMassData(&md);
-        float mass = rb.mass();
-        md.I = md.mass > 0 ? md.I * mass / md.mass : 0;
-        md.mass = mass;
-        b.SetMassData(&md);
-    }
-
-    void copyMotions(eng::Scene& scene, eng::Vec2 gravity) {
-        std::vector<game::Moon*> moons;
-        scene.findObjectsOfType(moons);
-        for (game::Moon* m : moons) {
-            auto* rb = m->gameObject().getComponentInParent<eng::Rigidbody2D>();
-            if (!rb || !m->planet) continue;
-            eng::Vec2 c = m->planet->transform().position().xy();
-            float degrees = (m->zAxis.z >= 0 ? m->speed : -m->speed) * kStep;
-            orbits_.push_back({bodyFor(rb), b2Vec2(c.x, c.y), degrees * eng::kDegToRad});
-        }
-        if (eng::GameObject* r = scene.findWithTag("Player"))
-            if (auto* rb = r->getComponent<eng::Rigidbody2D>()) {
-                rocket_ = bodyFor(rb);
-                eng::Vec2 up = gravity * (-rb->mass() * rb->gravityScale());
-                hoverForce_.Set(up.x, up.y);
-            }
-        if (auto* m = scene.findObjectOfType<game::AsteroidManager>())
-            if (auto* rb = m->gameObject().getComponent<eng::Rigidbody2D>()) area_ = bodyFor(rb);
-    }
-
-    struct Orbit {
-        b2Body* body;
-        b2Vec2 centre;
-        float radiansPerStep;
-    };
-    std::vector<std::pair<eng::Rigidbody2D*, b2Body*>> bodies_;
-    std::vector<Orbit> orbits_;
-    b2Body* rocket_ = nullptr;
-    b2Body* area_ = nullptr;
-    b2Vec2 hoverForce_{0, 0};
+struct Repetition {
+    double ratio = 0; // simulation time / Box2D step time, same frames
+    double frameMedianUs = 0, frameP99Us = 0, stepMedianUs = 0;
+    double drawnMedianUs = 0, drawnP99Us = 0; // simulation and drawing
+    double allocsPerFrame = 0, allocsPerChurnFrame = 0, allocsPerQuietFrame = 0;
+    double churnFrames = 0;
+    int fewestAsteroids = 1 << 30, score = 0;
 };
 
-struct FrameCounts {
-    std::uint64_t allocs = 0, quietAllocs = 0, quietFrames = 0;
-    int fewestAsteroids = 1 << 30;
-};
-
-template <class Step> void measure(benchmark::State& state, GameFrame& game, Step step) {
-    FrameCounts n;
-    for (auto _ : state) {
-        std::uint64_t before = bench::allocations();
-        std::size_t slots = game.componentSlots();
-        step();
-        std::uint64_t made = bench::allocations() - before;
-        n.allocs += made;
-        if (game.componentSlots() == slots) {
-            ++n.quietFrames;
-            n.quietAllocs += made;
-        }
-        n.fewestAsteroids = std::min(n.fewestAsteroids, game.liveAsteroids());
-    }
-    auto iters = static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(n.allocs) / iters;
-    state.counters["quiet frames"] = static_cast<double>(n.quietFrames) / iters;
-    state.counters["allocs/quiet"] =
-        n.quietFrames ? static_cast<double>(n.quietAllocs) / static_cast<double>(n.quietFrames) : 0;
-    state.counters["asteroids min"] = n.fewestAsteroids; // the cap held throughout when this is the hard cap
-    state.counters["score"] = game.score();              // 0: no landing changed the run
-    state.counters["components"] = static_cast<double>(game.componentSlots());
-}
-
-void BM_GameFrame(benchmark::State& state) {
+Repetition runOnce() {
     GameFrame game;
-    measure(state, game, [&] { game.frame(); });
-}
-
-void BM_GameFrameAndDraw(benchmark::State& state) {
-    GameFrame game;
-    measure(state, game, [&] {
+    std::vector<double> frameUs, stepUs, drawnUs;
+    double frameTotal = 0, stepTotal = 0;
+    std::uint64_t allocs = 0, churnAllocs = 0, churnFrames = 0;
+    Repetition r;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        std::uint64_t allocsBefore = bench::allocations(), churnBefore = game.churn();
+        double stepBefore = game.box2dSeconds();
+        auto start = Clock::now();
         game.frame();
+        double frame = secondsSince(start);
         game.draw();
-    });
+        double drawn = secondsSince(start);
+        double step = game.box2dSeconds() - stepBefore;
+        std::uint64_t made = bench::allocations() - allocsBefore;
+        allocs += made;
+        if (game.churn() != churnBefore) {
+            ++churnFrames;
+            churnAllocs += made;
+        }
+        frameTotal += frame;
+        stepTotal += step;
+        frameUs.push_back(frame * 1e6);
+        stepUs.push_back(step * 1e6);
+        drawnUs.push_back(drawn * 1e6);
+        r.fewestAsteroids = std::min(r.fewestAsteroids, game.liveAsteroids());
+    }
+    auto n = static_cast<double>(kMeasuredFrames);
+    r.ratio = stepTotal > 0 ? frameTotal / stepTotal : 0;
+    r.frameMedianUs = bench::percentile(frameUs, 0.5);
+    r.frameP99Us = bench::percentile(frameUs, 0.99);
+    r.stepMedianUs = bench::percentile(stepUs, 0.5);
+    r.drawnMedianUs = bench::percentile(drawnUs, 0.5);
+    r.drawnP99Us = bench::percentile(drawnUs, 0.99);
+    r.allocsPerFrame = static_cast<double>(allocs) / n;
+    r.churnFrames = static_cast<double>(churnFrames);
+    r.allocsPerChurnFrame = churnFrames ? static_cast<double>(churnAllocs) / static_cast<double>(churnFrames) : 0;
+    r.allocsPerQuietFrame = static_cast<double>(allocs - churnAllocs) / std::max(1.0, n - r.churnFrames);
+    r.score = game.score();
+    return r;
 }
-
-void BM_Box2dStep(benchmark::State& state) {
-    GameFrame game;
-    Box2dCopy copy(game.engine.scene());
-    std::uint64_t before = bench::allocations();
-    for (auto _ : state)
-        copy.frame();
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
-    state.counters["bodies"] = copy.bodyCount();
-}
-
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_GameFrameAndDraw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_Box2dStep)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
     setenv("ALSOFT_DRIVERS", "null", 0);
     eng::Log::setEcho(false);
     eng::AudioDevice::open(false);
-    benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_GameFrame", "BM_Box2dStep", "game frame / Box2D step");
-    reporter.printRatio("BM_GameFrameAndDraw", "BM_Box2dStep", "game frame with drawing / Box2D step");
-    benchmark::Shutdown();
+
+    std::vector<Repetition> runs;
+    for (int i = 0; i < repetitions; ++i)
+        runs.push_back(runOnce());
+    auto column = [&](auto field) {
+        std::vector<double> v;
+        for (const Repetition& r : runs)
+            v.push_back(static_cast<double>(r.*field));
+        return v;
+    };
+
+    std::printf("Game frame, seed %llu, %d repetitions of %d frames, drawing at %dx%d\n",
+                static_cast<unsigned long long>(kSeed), repetitions, kMeasuredFrames, kDefaultSize.w, kDefaultSize.h);
+    bench::printSpread("frame / its own Box2D step (same frames)", column(&Repetition::ratio), "x");
+    bench::printSpread("frame, median", column(&Repetition::frameMedianUs), "us", "%.1f");
+    bench::printSpread("frame, p99", column(&Repetition::frameP99Us), "us", "%.1f");
+    bench::printSpread("Box2D step in the frame, median", column(&Repetition::stepMedianUs), "us", "%.1f");
+    bench::printSpread("frame with drawing, median", column(&Repetition::drawnMedianUs), "us", "%.1f");
+    bench::printSpread("frame with drawing, p99", column(&Repetition::drawnP99Us), "us", "%.1f");
+    bench::printSpread("allocations per frame, all frames", column(&Repetition::allocsPerFrame), "");
+    bench::printSpread("allocations per frame that made/destroyed", column(&Repetition::allocsPerChurnFrame), "");
+    bench::printSpread("allocations per frame, the other frames", column(&Repetition::allocsPerQuietFrame), "");
+    bench::printSpread("frames that made/destroyed objects", column(&Repetition::churnFrames), "", "%.0f");
+    bench::printSpread("fewest asteroids (the hard cap held)", column(&Repetition::fewestAsteroids), "", "%.0f");
+    bench::printSpread("score (0: no landing changed the run)", column(&Repetition::score), "", "%.0f");
     eng::AudioDevice::close();
     return 0;
 }

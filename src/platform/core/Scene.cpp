@@ -11,7 +11,8 @@ Scene::Scene() = default;
 
 Scene::~Scene() {
     // Tear down as a scene load would, so onDestroy runs for everything.
-    for (GameObject* root : std::vector<GameObject*>(roots_)) root->setSurvivesSceneLoad(false);
+    for (GameObject* root : std::vector<GameObject*>(roots_))
+        root->setSurvivesSceneLoad(false);
     clearForLoad();
     for (RoutineEntry& r : routines_)
         if (r.handle) r.handle.destroy();
@@ -33,7 +34,8 @@ void Scene::endConstruction() {
     if (--constructionDepth_ > 0) return;
     std::vector<GameObject*> batch;
     batch.swap(constructed_);
-    for (GameObject* o : batch) o->constructing_ = false;
+    for (GameObject* o : batch)
+        o->constructing_ = false;
     // Parents come before their children in the batch, so awake runs top-down.
     for (GameObject* o : batch)
         if (!o->destroyed() && o->activeInHierarchy()) activateTree(*o);
@@ -48,6 +50,7 @@ void Scene::activateTree(GameObject& object) {
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    ++objectsMade_;
     GameObject& o = *objects_.back();
     if (parent) {
         o.transform_.parent_ = parent;
@@ -149,7 +152,8 @@ void Scene::fixedTick(float dt) {
         Component* c = fixedUpdaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate(dt);
     }
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->physicsStep(dt);
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->physicsStep(dt);
 }
 
 void Scene::tick(float dt) {
@@ -207,9 +211,12 @@ void Scene::destroyComponentNow(Component& c) {
 void Scene::destroyNow(GameObject& object) {
     if (object.destroyed_) return;
     // Children first, like a tree being taken apart from the leaves.
-    while (!object.transform_.children_.empty()) destroyNow(object.transform_.children_.back()->gameObject());
-    for (size_t i = 0; i < object.components_.size(); ++i) destroyComponentNow(*object.components_[i]);
+    while (!object.transform_.children_.empty())
+        destroyNow(object.transform_.children_.back()->gameObject());
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        destroyComponentNow(*object.components_[i]);
     object.destroyed_ = true;
+    ++objectsDestroyed_;
     object.activeInHierarchy_ = false;
     object.lifetime_.end();
     if (object.transform_.parent_)
@@ -223,7 +230,8 @@ void Scene::clearForLoad() {
     std::vector<GameObject*> doomed;
     for (GameObject* root : roots_)
         if (!root->survivesSceneLoad()) doomed.push_back(root);
-    for (GameObject* o : doomed) destroyNow(*o);
+    for (GameObject* o : doomed)
+        destroyNow(*o);
     pendingDestroy_.clear();
     delayedDestroy_.clear();
     pendingComponentDestroy_.clear();
@@ -235,7 +243,8 @@ void Scene::compact() {
     auto dead = [](Component* c) { return !c || c->destroyed(); };
     for (auto* list : {&components_, &updaters_, &fixedUpdaters_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
-    for (auto& [type, list] : byType_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    for (auto& [type, list] : byType_)
+        list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
     for (auto& o : objects_) {
         if (!o) continue;
         if (o->destroyed()) {
@@ -297,10 +306,17 @@ void Scene::resumeRoutines(bool endOfFrame) {
             ready = p.wait == WaitKind::EndOfFrame;
         } else {
             switch (p.wait) {
-            case WaitKind::GameSeconds: ready = t.gameTime + 1e-6 >= p.until; break;
-            case WaitKind::RealSeconds: ready = t.realTime + 1e-6 >= p.until; break;
-            case WaitKind::NextFrame: ready = t.frameCount > r.suspendedFrame; break;
-            default: break;
+            case WaitKind::GameSeconds:
+                ready = t.gameTime + 1e-6 >= p.until;
+                break;
+            case WaitKind::RealSeconds:
+                ready = t.realTime + 1e-6 >= p.until;
+                break;
+            case WaitKind::NextFrame:
+                ready = t.frameCount > r.suspendedFrame;
+                break;
+            default:
+                break;
             }
         }
         if (ready) resumeRoutine(i);

@@ -2,6 +2,7 @@
 // The scene owns every scene object. It runs the component callbacks in
 // engine order, keeps a per-type index for cheap look-ups, schedules timed
 // routines and carries out destruction at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,24 +44,21 @@ public:
     void findAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const;
 
     // The scene's component of exactly this type on an active object.
-    template <class T>
-    T* findObjectOfType() const {
+    template <class T> T* findObjectOfType() const {
         auto it = byType_.find(std::type_index(typeid(T)));
         if (it == byType_.end()) return nullptr;
         for (Component* c : it->second)
             if (c && !c->destroyed() && c->gameObject().activeInHierarchy()) return static_cast<T*>(c);
         return nullptr;
     }
-    template <class T>
-    void findObjectsOfType(std::vector<T*>& out) const {
+    template <class T> void findObjectsOfType(std::vector<T*>& out) const {
         auto it = byType_.find(std::type_index(typeid(T)));
         if (it == byType_.end()) return;
         for (Component* c : it->second)
             if (c && !c->destroyed() && c->gameObject().activeInHierarchy()) out.push_back(static_cast<T*>(c));
     }
 
-    template <class T>
-    T& system() {
+    template <class T> T& system() {
         auto key = std::type_index(typeid(T));
         auto it = systems_.find(key);
         if (it != systems_.end()) return static_cast<T&>(*it->second);
@@ -70,8 +68,7 @@ public:
         systemOrder_.push_back(&ref);
         return ref;
     }
-    template <class T>
-    T* findSystem() const {
+    template <class T> T* findSystem() const {
         auto it = systems_.find(std::type_index(typeid(T)));
         return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
@@ -80,6 +77,9 @@ public:
     // Every live component, in creation order (entries may be null until compaction).
     const std::vector<Component*>& components() const { return components_; }
     size_t objectCount() const;
+    // Objects made and destroyed since the scene started, for benchmarks.
+    std::uint64_t objectsMade() const { return objectsMade_; }
+    std::uint64_t objectsDestroyed() const { return objectsDestroyed_; }
 
     // Frame loop steps, called by the engine.
     void runPendingStarts();
@@ -88,8 +88,7 @@ public:
     void endOfFrame();
     // Destroys every object that does not survive a scene load, at once.
     void clearForLoad();
-    template <class Fn>
-    void forEachActiveComponent(Fn&& fn) {
+    template <class Fn> void forEachActiveComponent(Fn&& fn) {
         for (size_t i = 0, n = components_.size(); i < n; ++i) {
             Component* c = components_[i];
             if (c && c->isActiveAndEnabled()) fn(*c);
@@ -147,6 +146,8 @@ private:
     int constructionDepth_ = 0;
     RoutineHandle nextRoutineId_ = 1;
     bool needsCompaction_ = false;
+    std::uint64_t objectsMade_ = 0;
+    std::uint64_t objectsDestroyed_ = 0;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
@@ -65,7 +66,13 @@ void PhysicsWorld::physicsStep(float dt) {
     rehomePending();
     pushCodeMoves();
     gatherer_->begins().clear();
-    world_->Step(dt, velocityIterations_, positionIterations_);
+    if (timeSteps_) {
+        auto start = std::chrono::steady_clock::now();
+        world_->Step(dt, velocityIterations_, positionIterations_);
+        box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    } else {
+        world_->Step(dt, velocityIterations_, positionIterations_);
+    }
     writeBack();
     deliver();
 }

@@ -58,6 +58,10 @@ public:
     void overlapPoint(Vec2 point, std::vector<Collider*>& out) const;
     // Box2D bodies in the simulation, for reports and benchmarks.
     int bodyCount() const;
+    // Benchmarks: with timing on, the seconds spent inside Box2D's own step
+    // add up here, so a frame can be set against its physics in the same run.
+    void timeBox2dSteps(bool on) { timeSteps_ = on; }
+    double box2dStepSeconds() const { return box2dSeconds_; }
 
     Scene& scene() const { return *scene_; }
 
@@ -96,6 +100,8 @@ private:
     std::vector<Collider*> dirty_; // scratch for pushCodeMoves
     int velocityIterations_ = 8;
     int positionIterations_ = 3;
+    bool timeSteps_ = false;
+    double box2dSeconds_ = 0;
 };
 
 } // namespace eng

@@ -19,7 +19,7 @@ inline double percentile(std::vector<double> samples, double q) {
 inline void printSpread(const char* label, const std::vector<double>& values, const char* unit,
                         const char* format = "%.2f") {
     char line[160];
-    std::snprintf(line, sizeof line, "%%-44s min %s / median %s / max %s %%s\n", format, format, format);
+    std::snprintf(line, sizeof line, "%%-50s min %s / median %s / max %s %%s\n", format, format, format);
     std::printf(line, label, percentile(values, 0), percentile(values, 0.5), percentile(values, 1), unit);
 }
 

@@ -35,6 +35,16 @@ void renderFrame(eng::Engine& engine, eng::RenderBackend& backend) {
     engine.scene().system<eng::RenderSystem>().render(backend);
 }
 
+// Draws the frame, lets the scene's frame pacer wait, then shows the frame,
+// so frames are shown on the pacer's schedule, not whenever the work ends.
+// A host that paces frames itself (a browser) presents without the wait.
+void drawPaceAndPresent(eng::Engine& engine, eng::RenderBackend& backend) {
+    auto& render = engine.scene().system<eng::RenderSystem>();
+    render.draw(backend);
+    engine.frameDrawn();
+    render.present(backend);
+}
+
 EventScale eventScale(SDL_Window* window, const eng::RenderBackend& backend) {
     int w = 1, h = 1;
     SDL_GetWindowSize(window, &w, &h);
@@ -48,8 +58,10 @@ void holdFrameRate(std::chrono::steady_clock::time_point frameStart, int fps) {
     auto target = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                    std::chrono::duration<double>(1.0 / fps));
     auto now = std::chrono::steady_clock::now();
-    if (target - now > std::chrono::milliseconds(2)) std::this_thread::sleep_for(target - now - std::chrono::milliseconds(1));
-    while (std::chrono::steady_clock::now() < target) std::this_thread::yield();
+    if (target - now > std::chrono::milliseconds(2))
+        std::this_thread::sleep_for(target - now - std::chrono::milliseconds(1));
+    while (std::chrono::steady_clock::now() < target)
+        std::this_thread::yield();
 }
 
 } // namespace
@@ -129,7 +141,10 @@ int run(const Options& options) {
         if (timeline) timeline->applyDue(engine.time().realTime, engine);
         engine.frame(frames == 0 && !options.headless ? kHeadlessFrameTime : dt);
         ++frames;
-        renderFrame(engine, *backend);
+        if (options.headless)
+            renderFrame(engine, *backend);
+        else
+            drawPaceAndPresent(engine, *backend);
         if (windowRenderer && engine.time().vSync != vSync) {
             vSync = engine.time().vSync;
             windowRenderer->setVSync(vSync);

@@ -9,6 +9,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "rocket/CustomDragRotate.h"
 #include "rocket/Player.h"
+#include "scenes/FramePacer.h"
 #include "scenes/GameOverScreens.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HazardScene.h"
@@ -70,6 +71,7 @@ void buildGameScene(eng::Scene& scene) {
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
     addGameOverScreens(scene, parts);
+    addFramePacer(scene);
 }
 
 } // namespace scenes

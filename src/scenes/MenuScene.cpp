@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ShapeRenderer.h"
+#include "scenes/FramePacer.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketArt.h"
@@ -38,6 +39,7 @@ void buildMenuScene(eng::Scene& scene) {
     // The play button starts a run, as the full menu's launch button will.
     ui::button(scene, canvas, "Play Button", {{0.5f, 0}, {0, 420}, {620, 170}}, "PLAY", p::accent,
                [] { eng::Engine::current().loadScene("Game"); });
+    addFramePacer(scene);
 }
 
 } // namespace scenes

@@ -9,6 +9,7 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Random.h"
+#include "platform/core/RealClock.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -45,6 +46,13 @@ public:
     // Runs one frame of `realDt` seconds: queued work, starts, physics steps,
     // frame ticks, routines, end-of-frame work and a pending scene load.
     void frame(double realDt);
+    // Called by the app after drawing a frame and before showing it: a frame
+    // pacer waits here, so frames are shown on its schedule whatever the work.
+    void frameDrawn() { scene_->frameDrawn(); }
+
+    // The wall clock that pacing reads; the system's unless a test sets its own.
+    RealClock& realClock() { return *realClock_; }
+    void setRealClock(RealClock* clock) { realClock_ = clock ? clock : &RealClock::system(); }
 
     // Application notifications, delivered to every active component.
     void notifyPause(bool paused);
@@ -73,6 +81,7 @@ private:
     std::string activeScene_;
     std::string pendingScene_;
     std::string platformName_ = "Linux";
+    RealClock* realClock_ = &RealClock::system();
     Engine* previous_ = nullptr;
     bool quitRequested_ = false;
     bool quitNotified_ = false;

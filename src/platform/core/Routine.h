@@ -13,7 +13,7 @@
 
 namespace eng {
 
-enum class WaitKind { None, GameSeconds, RealSeconds, EndOfFrame, NextFrame };
+enum class WaitKind { None, GameSeconds, RealSeconds, EndOfFrame, NextFrame, FrameDrawn };
 
 class Routine {
 public:
@@ -84,6 +84,14 @@ struct WaitRealSeconds {
 struct WaitEndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = WaitKind::EndOfFrame; }
+    void await_resume() const noexcept {}
+};
+
+// Resumes once the frame has been drawn, before it is shown (Engine::frameDrawn);
+// a run that draws nothing never resumes it.
+struct WaitFrameDrawn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = WaitKind::FrameDrawn; }
     void await_resume() const noexcept {}
 };
 

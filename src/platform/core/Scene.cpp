@@ -161,11 +161,13 @@ void Scene::tick(float dt) {
         Component* c = updaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->update(dt);
     }
-    resumeRoutines(false);
+    resumeRoutines(WaitKind::None);
 }
 
+void Scene::frameDrawn() { resumeRoutines(WaitKind::FrameDrawn); }
+
 void Scene::endOfFrame() {
-    resumeRoutines(true);
+    resumeRoutines(WaitKind::EndOfFrame);
 
     double now = gameTimeNow();
     for (size_t i = 0; i < delayedDestroy_.size();) {
@@ -289,7 +291,7 @@ void Scene::resumeRoutine(size_t index) {
     }
 }
 
-void Scene::resumeRoutines(bool endOfFrame) {
+void Scene::resumeRoutines(WaitKind moment) {
     const TimeState& t = Engine::current().time();
     for (size_t i = 0, n = routines_.size(); i < n; ++i) {
         RoutineEntry& r = routines_[i];
@@ -302,8 +304,8 @@ void Scene::resumeRoutines(bool endOfFrame) {
         }
         const auto& p = r.handle.promise();
         bool ready = false;
-        if (endOfFrame) {
-            ready = p.wait == WaitKind::EndOfFrame;
+        if (moment != WaitKind::None) {
+            ready = p.wait == moment;
         } else {
             switch (p.wait) {
             case WaitKind::GameSeconds:

@@ -86,6 +86,8 @@ public:
     void fixedTick(float dt);
     void tick(float dt);
     void endOfFrame();
+    // After drawing, before the frame is shown: resumes WaitFrameDrawn routines.
+    void frameDrawn();
     // Destroys every object that does not survive a scene load, at once.
     void clearForLoad();
     template <class Fn> void forEachActiveComponent(Fn&& fn) {
@@ -125,7 +127,8 @@ private:
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     void resumeRoutine(size_t index);
-    void resumeRoutines(bool endOfFrame);
+    // WaitKind::None: the timed waits of the frame tick; otherwise the routines waiting for that moment.
+    void resumeRoutines(WaitKind moment);
     void compact();
 
     std::vector<std::unique_ptr<GameObject>> objects_;

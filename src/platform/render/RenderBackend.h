@@ -58,6 +58,9 @@ public:
     // a high-DPI display exceeds its size in screen points). Allowed outside a frame.
     virtual PixelSize outputSize() const = 0;
 
+    // Carries out the drawing queued so far, so that endFrame only shows it.
+    virtual void finishDrawing() {}
+
     // Ends the frame and shows it.
     virtual void endFrame() = 0;
 

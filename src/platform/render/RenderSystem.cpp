@@ -47,6 +47,11 @@ bool RenderSystem::underOverlay(const Renderer& r) const {
 }
 
 void RenderSystem::render(RenderBackend& backend) {
+    draw(backend);
+    present(backend);
+}
+
+void RenderSystem::draw(RenderBackend& backend) {
     output_ = backend.outputSize();
     dropDead();
     stats_ = {};
@@ -54,7 +59,7 @@ void RenderSystem::render(RenderBackend& backend) {
     backend.beginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera) drawWorld(backend, *camera);
     drawOverlays(backend);
-    backend.endFrame();
+    backend.finishDrawing();
 }
 
 void RenderSystem::drawWorld(RenderBackend& backend, const Camera& camera) {
@@ -80,7 +85,7 @@ void RenderSystem::drawWorld(RenderBackend& backend, const Camera& camera) {
         ctx.opacity = r->opacity;
         mesh_.clear();
         r->draw(ctx);
-        ctx.flush();  // whatever a renderer left in the mesh
+        ctx.flush(); // whatever a renderer left in the mesh
         ++stats_.worldRenderers;
     }
 }

@@ -27,6 +27,10 @@ public:
     // One whole frame: beginFrame, world, overlays, endFrame. Without a main
     // camera the world is skipped and the frame cleared to black.
     void render(RenderBackend& backend);
+    // The same frame in two halves, for an app that paces between them: draw()
+    // stops before endFrame (the drawing done, nothing shown), present() shows it.
+    void draw(RenderBackend& backend);
+    void present(RenderBackend& backend) { backend.endFrame(); }
 
     // The output size in pixels of the last render (1080 x 1920 before the
     // first). Cameras and canvases map screen points with it; the app sets it
@@ -39,8 +43,8 @@ public:
     Camera* mainCamera() const;
 
     struct FrameStats {
-        int worldRenderers = 0;  // world renderers drawn in the last frame
-        int overlays = 0;        // overlays drawn in the last frame
+        int worldRenderers = 0; // world renderers drawn in the last frame
+        int overlays = 0;       // overlays drawn in the last frame
     };
     const FrameStats& lastFrame() const { return stats_; }
 

@@ -173,6 +173,10 @@ PixelSize SdlRenderBackend::outputSize() const {
     return size;
 }
 
+// SDL batches draw calls until present; flushing here does the rasterising
+// now, so what is left for endFrame costs the same every frame.
+void SdlRenderBackend::finishDrawing() { SDL_RenderFlush(s_->renderer); }
+
 void SdlRenderBackend::endFrame() {
     s_->inFrame = false;
     if (s_->offscreen()) {

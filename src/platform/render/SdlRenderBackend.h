@@ -36,6 +36,7 @@ public:
                   float rotationDeg = 0) override;
     Vec2 measureText(std::string_view utf8, float pixelSize) override;
     PixelSize outputSize() const override;
+    void finishDrawing() override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
 

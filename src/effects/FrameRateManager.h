@@ -16,8 +16,10 @@ public:
     // Double, not float: a float loses a millisecond of this within hours.
     double currentFrameTime = 0;
 
-    // Sleep stops this long before the due time; the rest is spun.
-    static constexpr double spinMargin = 0.01;
+    // Sleep stops this long before the due time; the rest is spun. Less
+    // spins less, but trusts the system's sleep to wake in time.
+    static constexpr double defaultSpinMargin = 0.01;
+    double spinMargin = defaultSpinMargin;
 
     void awake() override;
 

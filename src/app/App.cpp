@@ -10,6 +10,7 @@
 #include "app/InputTimeline.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
+#include "autopilot/Autopilot.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -109,6 +110,11 @@ int run(const Options& options) {
         return 2;
     }
 
+    std::optional<pilot::Autopilot> autopilot;
+    if (!options.autopilot.empty())
+        autopilot.emplace(*pilot::skillNamed(options.autopilot), static_cast<std::uint32_t>(options.seed.value_or(1)),
+                          options.runs);
+
     long long frames = 0;
     auto clockStart = std::chrono::steady_clock::now();
     auto last = clockStart;
@@ -127,7 +133,9 @@ int run(const Options& options) {
                 if (!handleSdlEvent(e, engine, scale)) running = false;
         }
         if (timeline) timeline->applyDue(engine.time().realTime, engine);
-        engine.frame(frames == 0 && !options.headless ? kHeadlessFrameTime : dt);
+        double frameDt = frames == 0 && !options.headless ? kHeadlessFrameTime : dt;
+        if (autopilot) autopilot->beforeFrame(engine, frameDt);
+        engine.frame(frameDt);
         ++frames;
         renderFrame(engine, *backend);
         if (windowRenderer && engine.time().vSync != vSync) {
@@ -151,7 +159,11 @@ int run(const Options& options) {
             exitCode = 1;
         }
     }
-    if (!options.reportFile.empty() && !writeReport(options.reportFile, buildReport(engine, frames))) exitCode = 1;
+    if (!options.reportFile.empty()) {
+        nlohmann::json report = buildReport(engine, frames);
+        if (autopilot) report["autopilot"] = autopilot->report();
+        if (!writeReport(options.reportFile, report)) exitCode = 1;
+    }
 
     eng::Log::info("Frames: " + std::to_string(frames));
     eng::AudioDevice::close();

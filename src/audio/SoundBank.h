@@ -1,6 +1,7 @@
 #pragma once
-// The synthesised clips of this launch, made once on first use and shared by
-// every scene load (synthesising all of them takes about 0.1 s).
+// The synthesised clips of this launch, shared by every scene load: read from
+// the pack made at build time, or synthesised on first use (about 0.1 s for
+// all of them) when the build has no pack.
 #include <memory>
 #include <string_view>
 

@@ -1,5 +1,6 @@
 // Drawing of ParticleSystem: one shape per live particle into the frame's
 // mesh, then a single draw call in the system's blend mode.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
@@ -31,6 +32,19 @@ void streak(Mesh& mesh, const Affine2& map, const Particle& p, float size, float
     style.colorEnd = c.withAlpha(0);
     tess::polyline(mesh, map, points, 2, style);
 }
+// Whether the particle's shape (a streak with its tail) may reach the output.
+bool onScreen(const RenderContext& ctx, const Affine2& map, float scale, const Particle& p, float size,
+              ParticleShape shape, float streakSeconds) {
+    Vec2 at = map.apply(p.position);
+    Vec2 lo = at, hi = at;
+    if (shape == ParticleShape::Streak) {
+        Vec2 tail = map.apply(p.position - p.velocity * streakSeconds);
+        lo = {std::min(lo.x, tail.x), std::min(lo.y, tail.y)};
+        hi = {std::max(hi.x, tail.x), std::max(hi.y, tail.y)};
+    }
+    float r = size * scale * (shape == ParticleShape::Square ? 0.71f : 0.5f); // a turned square reaches its corner
+    return ctx.mayBeVisiblePx(lo - Vec2{r, r}, hi + Vec2{r, r});
+}
 } // namespace
 
 void ParticleSystem::draw(RenderContext& ctx) {
@@ -43,6 +57,7 @@ void ParticleSystem::draw(RenderContext& ctx) {
                                                     : ctx.view * Affine2::trs(t.position().xy(), t.rotation(), {1, 1});
     }
     Mesh& mesh = ctx.mesh;
+    const float scale = map.maxScale();
     for (int i = 0; i < count_; ++i) {
         const Particle& p = pool_[static_cast<size_t>(i)];
         const float life = p.age / p.lifetime;
@@ -50,6 +65,7 @@ void ParticleSystem::draw(RenderContext& ctx) {
         Color c = multiply(p.color, colorOverLifetime.evaluate(life));
         c.a *= alpha;
         if (c.a < kInvisibleAlpha || !(size > 0)) continue;
+        if (!onScreen(ctx, map, scale, p, size, shape, streakSeconds)) continue;
         switch (shape) {
         case ParticleShape::Glow:
             tess::radialGlow(mesh, map, p.position, size * 0.5f, c);

@@ -1,6 +1,7 @@
 #include "platform/fx/TrailRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 
@@ -67,6 +68,15 @@ void TrailRenderer::draw(RenderContext& ctx) {
         previousAge = a;
     }
     if (line_.size() < 2) return;
+    // Off screen: nothing to tessellate.
+    Vec2 lo = ctx.view.apply(line_[0]), hi = lo;
+    for (Vec2 point : line_) {
+        Vec2 px = ctx.view.apply(point);
+        lo = {std::min(lo.x, px.x), std::min(lo.y, px.y)};
+        hi = {std::max(hi.x, px.x), std::max(hi.y, px.y)};
+    }
+    float half = std::max(std::fabs(widthStart), std::fabs(widthEnd)) * ctx.view.maxScale() * 0.5f;
+    if (!ctx.mayBeVisiblePx(lo - Vec2{half, half}, hi + Vec2{half, half})) return;
     LineStyle style;
     style.widthStart = widthStart;
     style.widthEnd = widthEnd;

@@ -13,13 +13,17 @@ bool RenderContext::mayBeVisible(const Affine2& m, Vec2 min, Vec2 max) const {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    constexpr float kMargin = 2;  // the soft edge reaches a little past the outline
+    return mayBeVisiblePx(lo, hi);
+}
+
+bool RenderContext::mayBeVisiblePx(Vec2 lo, Vec2 hi) const {
+    constexpr float kMargin = 2; // the soft edge reaches a little past the outline
     return hi.x >= -kMargin && hi.y >= -kMargin && lo.x <= float(output.w) + kMargin &&
            lo.y <= float(output.h) + kMargin;
 }
 
-void RenderContext::drawText(const Affine2& m, Vec2 anchor, std::string_view text, float size, Vec2 pivot,
-                             Color color, Color shadow, Vec2 shadowOffset) const {
+void RenderContext::drawText(const Affine2& m, Vec2 anchor, std::string_view text, float size, Vec2 pivot, Color color,
+                             Color shadow, Vec2 shadowOffset) const {
     if (text.empty() || !(size > 0)) return;
     // Size and angle follow the map's y axis, the text's "up" (pixels are y
     // down), so a horizontal mirror leaves the text readable.

@@ -15,13 +15,13 @@ struct RenderContext {
         : backend(b), mesh(m), output(out), view(v), pixelsPerUnit(ppu), toPixels(v) {}
 
     RenderBackend& backend;
-    Mesh& mesh;                // empty when draw() is called; flush() what you append
+    Mesh& mesh; // empty when draw() is called; flush() what you append
     PixelSize output;
-    Affine2 view;              // world (or canvas) units -> output pixels
-    float pixelsPerUnit = 1;   // output pixels per world (or canvas) unit
-    Affine2 toPixels;          // the renderer's object space -> output pixels
-    Vec2 rectMin, rectMax;     // interface widgets: their rect in object units; zero in the world
-    float opacity = 1;         // everything drawn is multiplied by this (own opacity, canvas groups)
+    Affine2 view;            // world (or canvas) units -> output pixels
+    float pixelsPerUnit = 1; // output pixels per world (or canvas) unit
+    Affine2 toPixels;        // the renderer's object space -> output pixels
+    Vec2 rectMin, rectMax;   // interface widgets: their rect in object units; zero in the world
+    float opacity = 1;       // everything drawn is multiplied by this (own opacity, canvas groups)
 
     // `c` with the context's opacity applied.
     Color faded(Color c) const { return c.withAlpha(c.a * opacity); }
@@ -34,6 +34,8 @@ struct RenderContext {
 
     // Whether the local box [min, max], mapped by `m`, may touch the output.
     bool mayBeVisible(const Affine2& m, Vec2 min, Vec2 max) const;
+    // The same for a box already in output pixels.
+    bool mayBeVisiblePx(Vec2 lo, Vec2 hi) const;
 
     // Text in the space of `m`: `size` is the font size in that space's units,
     // `anchor` the point the text's `pivot` (0,0 top left .. 1,1 bottom right)

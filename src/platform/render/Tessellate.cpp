@@ -87,9 +87,27 @@ void fillConvexPx(Mesh& m, std::vector<Vec2>& rim, Color color, std::vector<Colo
     }
 }
 
+// (cos, sin) of the k-th of `segments` equal steps round a full turn, made
+// once per segment count (circleSegments gives at most 63 counts).
+const std::vector<Vec2>& unitCircle(int segments) {
+    static std::vector<Vec2> tables[257];
+    std::vector<Vec2>& table = tables[std::clamp(segments, 0, 256)];
+    if (table.empty())
+        for (int k = 0; k < segments; ++k) {
+            float t = (360.f * float(k) / float(segments)) * kDegToRad;
+            table.push_back({std::cos(t), std::sin(t)});
+        }
+    return table;
+}
+
 // Appends the ellipse outline, mapped to pixels, to `out`.
 void ellipseRim(std::vector<Vec2>& out, const Affine2& m, Vec2 centre, Vec2 radii, float startDeg, float sweepDeg,
                 int segments, bool includeEnd) {
+    if (startDeg == 0 && sweepDeg == 360 && !includeEnd && segments > 0 && segments <= 256) {
+        for (Vec2 u : unitCircle(segments))
+            out.push_back(m.apply(centre + Vec2{u.x * radii.x, u.y * radii.y}));
+        return;
+    }
     const int count = includeEnd ? segments + 1 : segments;
     for (int k = 0; k < count; ++k) {
         float t = (startDeg + sweepDeg * float(k) / float(segments)) * kDegToRad;
@@ -236,16 +254,22 @@ void polyline(Mesh& mesh, const Affine2& toPixels, const Vec2* points, int n, co
 void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, Color color) {
     constexpr int kRings = 4; // enough steps that the falloff reads as smooth
     if (!(std::fabs(radius) * toPixels.maxScale() > 0.25f)) return;
-    const int segments = circleSegments(std::fabs(radius) * toPixels.maxScale());
+    // The rim is transparent and the falloff soft: a coarser outline than a
+    // filled circle's cannot be seen, even on a screen-sized glow.
+    constexpr int kMaxSegments = 64;
+    const int segments = std::min(kMaxSegments, circleSegments(std::fabs(radius) * toPixels.maxScale()));
     const int base = int(mesh.vertices.size());
-    mesh.vertices.push_back({toPixels.apply(centre), color});
+    const Vec2 mid = toPixels.apply(centre);
+    mesh.vertices.push_back({mid, color});
+    // The rings share their directions: the outer rim, scaled towards the centre.
+    mesh.scratchA.clear();
+    for (Vec2 u : unitCircle(segments))
+        mesh.scratchA.push_back(toPixels.applyLinear(u * radius));
     for (int ring = 1; ring <= kRings; ++ring) {
         float t = float(ring) / kRings, fade = (1 - t) * (1 - t);
         Color c = color.withAlpha(color.a * fade);
-        mesh.scratchA.clear();
-        ellipseRim(mesh.scratchA, toPixels, centre, {radius * t, radius * t}, 0, 360, segments, false);
-        for (Vec2 p : mesh.scratchA)
-            mesh.vertices.push_back({p, c});
+        for (Vec2 d : mesh.scratchA)
+            mesh.vertices.push_back({mid + d * t, c});
     }
     for (int k = 0; k < segments; ++k)
         pushTriangle(mesh, base, base + 1 + k, base + 1 + (k + 1) % segments);

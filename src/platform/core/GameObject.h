@@ -50,9 +50,14 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         static_cast<Component&>(ref).hooks_ = hooksOf<T>();
+        hooks_ |= hooksOf<T>();
         attach(std::move(owned), typeid(T));
         return ref;
     }
+
+    // Whether a component ever added to this object has one of the hooks (a
+    // quick "nobody here listens" for event delivery; removal does not clear it).
+    bool mayHaveHook(unsigned hooks) const { return (hooks_ & hooks) != 0; }
 
     // The hooks T (or a base between T and Component) declares itself: the
     // type of &T::hook names the class the member was found in.
@@ -125,6 +130,7 @@ private:
     bool destroyed_ = false;
     bool survivesLoad_ = false;
     bool constructing_ = false; // part of a template tree that is still being built
+    unsigned hooks_ = 0;        // union of the hooks of every component added
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;

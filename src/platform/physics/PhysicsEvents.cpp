@@ -11,6 +11,7 @@ namespace {
 bool live(const Ref<Collider>& c) { return c && c->isActiveAndEnabled() && c->hasShape(); }
 
 bool anyListens(const GameObject& o, unsigned hook) {
+    if (!o.mayHaveHook(hook)) return false;
     for (const auto& c : o.components())
         if (c->hasHook(hook)) return true;
     return false;

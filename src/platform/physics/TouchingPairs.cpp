@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace eng {
 
@@ -12,6 +14,14 @@ std::uint64_t TouchingPairs::key(const Collider& a, const Collider& b) {
 }
 
 namespace {
+// Whether a component on the collider's object or its body's object has a stay hook.
+bool mayHearStay(const Collider* c) {
+    if (!c) return false;
+    if (c->gameObject().mayHaveHook(kHookTriggerStay)) return true;
+    const Rigidbody2D* rb = c->attachedBody();
+    return rb && rb->gameObject().mayHaveHook(kHookTriggerStay);
+}
+
 template <class Index> auto lowerBound(Index& index, std::uint64_t k) {
     return std::lower_bound(index.begin(), index.end(), k, [](const auto& e, std::uint64_t v) { return e.first < v; });
 }
@@ -43,7 +53,8 @@ void TouchingPairs::finishStep(std::vector<TriggerEvent>& out) {
     for (const Pair& p : pairs_)
         if (p.sensor && p.fresh) out.push_back({Phase::Enter, p.a, p.b});
     for (const Pair& p : pairs_)
-        if (p.sensor && p.seen && !p.fresh) out.push_back({Phase::Stay, p.a, p.b});
+        if (p.sensor && p.seen && !p.fresh && (mayHearStay(p.a.get()) || mayHearStay(p.b.get())))
+            out.push_back({Phase::Stay, p.a, p.b});
     bool removed = false;
     for (const Pair& p : pairs_) {
         if (p.seen) continue;

@@ -20,7 +20,8 @@ public:
     // Called for every touching pair after a step.
     void touch(Collider& a, Collider& b, bool sensor);
     // Closes the step: sensor pairs new this step enter, those seen again
-    // stay (in the order they first touched), those not seen leave.
+    // stay (in the order they first touched), those not seen leave. A stay
+    // that no component on either side could hear is left out.
     void finishStep(std::vector<TriggerEvent>& out);
     // Drops the collider's pairs without a leave.
     void forget(std::uint32_t colliderId);

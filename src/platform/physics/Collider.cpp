@@ -46,6 +46,20 @@ Collider::Placement Collider::currentPlacement() const {
     return {o, toBody({1, 0}) - o, toBody({0, 1}) - o};
 }
 
+void Collider::place() {
+    placement_ = currentPlacement();
+    placedScale_ = transform().lossyScale();
+}
+
+bool Collider::placementHolds() const {
+    if (!body_ || &body_->gameObject() != &gameObject()) return false;
+    if (const Transform* parent = transform().parent()) {
+        Vec3 ps = parent->lossyScale();
+        if (ps.x != ps.y) return false;
+    }
+    return transform().lossyScale() == placedScale_;
+}
+
 void Collider::attach() {
     if (attached_) return;
     world_ = &scene().system<PhysicsWorld>();
@@ -65,7 +79,7 @@ void Collider::attach() {
     attached_ = true;
     world_->add(*this);
     syncedVersion_ = transform().version();
-    placement_ = currentPlacement();
+    place();
     buildFixture();
 }
 
@@ -147,6 +161,7 @@ void Collider::destroyFixture() {
 
 void Collider::syncFromTransform() {
     syncedVersion_ = transform().version();
+    if (placementHolds()) return;
     if (gameObject().getComponentInParent<Rigidbody2D>() != body_) { // re-parented under another body
         detach();
         attach();
@@ -166,7 +181,7 @@ void Collider::syncFromTransform() {
 
 void Collider::geometryChanged() {
     if (!attached_) return;
-    placement_ = currentPlacement();
+    place();
     destroyFixture();
     buildFixture();
 }

@@ -80,6 +80,11 @@ private:
     void destroyFixture();
     const Transform& bodyTransform() const;
     Placement currentPlacement() const;
+    // Places the shape on its body: the placement and the scale it was made at.
+    void place();
+    // On its body's own object, moving and turning carry body and shape along:
+    // the placement holds while the world scale does (and no squashed parent skews it).
+    bool placementHolds() const;
     // After code moved this object: moves the own body and rebuilds the shape when it changed.
     void syncFromTransform();
 
@@ -91,6 +96,7 @@ private:
     std::uint32_t id_;
     std::uint32_t syncedVersion_ = 0;
     Placement placement_{};
+    Vec3 placedScale_{};
     bool attached_ = false;
 
     bool trigger_ = false;

@@ -1,13 +1,12 @@
 #include "app/InputTimeline.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/storage/WholeFile.h"
 
 namespace app {
 namespace {
@@ -74,14 +73,19 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
 } // namespace
 
 std::optional<InputTimeline> InputTimeline::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read input file '" + path + "'";
+    const eng::FileReadResult file = eng::WholeFile::read(path, kMaxFileBytes);
+    switch (file.status) {
+    case eng::FileReadStatus::NotFound:
+    case eng::FileReadStatus::Failed:
+        error = "cannot read input file '" + path + "': " + file.error;
         return std::nullopt;
+    case eng::FileReadStatus::TooLarge:
+        error = "input file '" + path + "' is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    case eng::FileReadStatus::Ok:
+        break;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto timeline = parse(text.str(), error);
+    auto timeline = parse(std::string(file.bytes.begin(), file.bytes.end()), error);
     if (!timeline) error = "input file '" + path + "': " + error;
     return timeline;
 }
@@ -117,15 +121,33 @@ void InputTimeline::applyDue(double now, eng::Engine& engine) {
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const TimelineEvent& e = events_[next_++];
         switch (e.kind) {
-        case Kind::Key: in.injectKey(e.key, e.down); break;
-        case Kind::TouchDown: in.injectTouchDown(e.touchId, e.position); break;
-        case Kind::TouchMove: in.injectTouchMove(e.touchId, e.position); break;
-        case Kind::TouchUp: in.injectTouchUp(e.touchId, e.position); break;
-        case Kind::AppPause: engine.notifyPause(true); break;
-        case Kind::AppResume: engine.notifyPause(false); break;
-        case Kind::FocusLost: engine.notifyFocus(false); break;
-        case Kind::FocusGained: engine.notifyFocus(true); break;
-        case Kind::Quit: engine.requestQuit(); break;
+        case Kind::Key:
+            in.injectKey(e.key, e.down);
+            break;
+        case Kind::TouchDown:
+            in.injectTouchDown(e.touchId, e.position);
+            break;
+        case Kind::TouchMove:
+            in.injectTouchMove(e.touchId, e.position);
+            break;
+        case Kind::TouchUp:
+            in.injectTouchUp(e.touchId, e.position);
+            break;
+        case Kind::AppPause:
+            engine.notifyPause(true);
+            break;
+        case Kind::AppResume:
+            engine.notifyPause(false);
+            break;
+        case Kind::FocusLost:
+            engine.notifyFocus(false);
+            break;
+        case Kind::FocusGained:
+            engine.notifyFocus(true);
+            break;
+        case Kind::Quit:
+            engine.requestQuit();
+            break;
         }
     }
 }

@@ -1,6 +1,9 @@
 #include "app/InputTimeline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +15,18 @@ namespace app {
 namespace {
 
 using Kind = TimelineEvent::Kind;
+
+// Far beyond any screen, yet a sum of a few of them stays a sane float.
+constexpr double kMaxCoordinate = 1e6;
+constexpr std::int64_t kMinTouchId = std::numeric_limits<int>::min();
+constexpr std::int64_t kMaxTouchId = std::numeric_limits<int>::max();
+
+bool fitsTouchId(const nlohmann::json& id) {
+    if (id.is_number_unsigned()) return id.get<std::uint64_t>() <= std::uint64_t(kMaxTouchId);
+    if (!id.is_number_integer()) return false;
+    const std::int64_t v = id.get<std::int64_t>();
+    return v >= kMinTouchId && v <= kMaxTouchId;
+}
 
 const std::map<std::string, eng::Key>& keyNames() {
     static const std::map<std::string, eng::Key> names = {
@@ -28,6 +43,7 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
     if (!j.contains("t") || !j["t"].is_number()) return why = "needs a number \"t\" (seconds)", false;
     e.time = j["t"].get<double>();
     if (!(e.time >= 0)) return why = "has a negative time", false;
+    if (!std::isfinite(e.time)) return why = "has a time that is not a finite number", false;
 
     if (j.contains("key")) {
         if (!j["key"].is_string()) return why = "has a \"key\" that is not a string", false;
@@ -46,13 +62,20 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
         if (it == actions.end()) return why = "needs \"touch\" to be \"down\", \"move\" or \"up\"", false;
         if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
             return why = "needs numbers \"x\" and \"y\" (pixels)", false;
-        // No "id" means finger 0; one that is there must be a whole number, or
-        // the events of two fingers would silently merge into finger 0.
-        if (j.contains("id") && !j["id"].is_number_integer())
-            return why = "has an \"id\" that is not a whole number", false;
+        // No "id" means finger 0; one that is there must be a whole number
+        // that fits, or the events of two fingers would silently merge.
+        if (j.contains("id") && !fitsTouchId(j["id"]))
+            return why = "has an \"id\" that is not a whole number from " + std::to_string(kMinTouchId) + " to " +
+                         std::to_string(kMaxTouchId),
+                   false;
+        const double x = j["x"].get<double>(), y = j["y"].get<double>();
+        if (!(std::fabs(x) <= kMaxCoordinate && std::fabs(y) <= kMaxCoordinate))
+            return why = "has \"x\" or \"y\" outside -" + std::to_string(int(kMaxCoordinate)) + " to " +
+                         std::to_string(int(kMaxCoordinate)) + " pixels",
+                   false;
         e.kind = it->second;
         e.touchId = j.contains("id") ? j["id"].get<int>() : 0;
-        e.position = {j["x"].get<float>(), j["y"].get<float>()};
+        e.position = {float(x), float(y)};
         return true;
     }
     if (j.contains("app")) {

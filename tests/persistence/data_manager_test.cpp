@@ -12,6 +12,7 @@
 #include "persistence/DataManager.h"
 #include "persistence/GameDataCodec.h"
 #include "persistence/LaunchFixture.h"
+#include "persistence/SaveStreams.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
 
@@ -313,6 +314,19 @@ TEST_F(PersistentServicesTest, ASavedVolumeOutsideTheRangeIsRepairedWithAWarning
         EXPECT_FLOAT_EQ(the<AudioManager>().volume, c.applied);
         EXPECT_EQ(log.contains("master volume outside 0"), c.saved != c.applied);
     }
+}
+
+TEST_F(PersistentServicesTest, ARecordWithoutAVolumeKeepsTheGameAudible) {
+    GameData d = recordWithEverySlotDistinct();
+    std::vector<testing_support::MemberValue> members = testing_support::standardMembers(d);
+    std::erase_if(members, [](const auto& m) { return m.member.name == "master_volume"; });
+    testing_support::writeBytes(savePath(), testing_support::buildStream(members));
+    start("Menu");
+    EXPECT_FLOAT_EQ(the<AudioManager>().volume, 1.0f);
+    EXPECT_FLOAT_EQ(eng::AudioDevice::masterVolume(), 1.0f);
+    EXPECT_EQ(the<DataManager>().highscore, d.highScore) << "the rest of the record still loads";
+    the<DataManager>().SaveData();
+    EXPECT_FLOAT_EQ(game::SaveSystem::LoadGameData()->master_volume, 1.0f);
 }
 
 TEST_F(PersistentServicesTest, TheReportNamesTheSaveFileTheStatisticsAndTheVolume) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/DataDirectoryNotice.h"
 #include "app/InputTimeline.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
@@ -48,8 +49,10 @@ void holdFrameRate(std::chrono::steady_clock::time_point frameStart, int fps) {
     auto target = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                    std::chrono::duration<double>(1.0 / fps));
     auto now = std::chrono::steady_clock::now();
-    if (target - now > std::chrono::milliseconds(2)) std::this_thread::sleep_for(target - now - std::chrono::milliseconds(1));
-    while (std::chrono::steady_clock::now() < target) std::this_thread::yield();
+    if (target - now > std::chrono::milliseconds(2))
+        std::this_thread::sleep_for(target - now - std::chrono::milliseconds(1));
+    while (std::chrono::steady_clock::now() < target)
+        std::this_thread::yield();
 }
 
 } // namespace
@@ -102,6 +105,7 @@ int run(const Options& options) {
         eng::AudioDevice::open(true);
     }
 
+    tellPlayerIfDataDirectoryUnusable(window.window);
     scenes::registerScenes(engine);
     engine.loadSceneNow(options.scene.empty() ? scenes::startSceneName() : options.scene);
     if (engine.activeSceneName().empty()) {

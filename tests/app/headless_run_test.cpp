@@ -86,6 +86,22 @@ TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     EXPECT_EQ(r.report["game"]["rocket"]["active"], false);
 }
 
+TEST_F(HeadlessRun, AnUnusableDataDirectoryIsToldOnceAndTheRunGoesOn) {
+    writeText(dir / "file", "in the way");
+    const std::string blocked = dir / "file/data";
+    Result r = run("--headless --frames 120 --scene Game --data-dir " + blocked + reportArg());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    auto count = [&r](const std::string& text) {
+        int n = 0;
+        for (std::size_t at = r.err.find(text); at != std::string::npos; at = r.err.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Cannot create the data directory " + blocked), 2) << r.err;
+    EXPECT_EQ(count("[error] Cannot create the data directory"), 1) << "one log line";
+    EXPECT_EQ(count("skyhop: Cannot create the data directory"), 1) << "and the player is told once";
+}
+
 TEST_F(HeadlessRun, ABadOptionOrTimelineStopsWithAMessage) {
     struct Case {
         std::string args;

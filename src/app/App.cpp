@@ -12,6 +12,7 @@
 #include "app/InputTimeline.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
+#include "app/WindowPlacement.h"
 #include "autopilot/Autopilot.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -91,6 +92,7 @@ struct App::Parts {
             std::fprintf(stderr, "skyhop: cannot open a window: %s\n", SDL_GetError());
             return 1;
         }
+        placeOnScreen(window.get());
         auto windowBackend = eng::SdlRenderBackend::createForWindow(window.get(), engine.time().vSync);
         windowRenderer = windowBackend.get();
         backend = std::move(windowBackend);

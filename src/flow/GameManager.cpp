@@ -55,7 +55,8 @@ void GameManager::start() {
 
 void GameManager::update(float) {
     if (textScore) textScore->text = std::to_string(score);
-    if (textHighscore) textHighscore->text = "Best: \n" + std::to_string(highscore);
+    // One line: the label sits in a corner of the HUD, the number beside its caption.
+    if (textHighscore) textHighscore->text = "Best: " + std::to_string(highscore);
 }
 
 void GameManager::AddScore(int amount) {

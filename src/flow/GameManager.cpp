@@ -6,6 +6,7 @@
 #include "audio/VolumeText.h"
 #include "flow/GameOverUIManager.h"
 #include "hazards/AsteroidManager.h"
+#include "persistence/Counters.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
@@ -54,19 +55,20 @@ void GameManager::start() {
 
 void GameManager::update(float) {
     if (textScore) textScore->text = std::to_string(score);
-    if (textHighscore) textHighscore->text = "Best: \n" + std::to_string(highscore);
+    // One line: the label sits in a corner of the HUD, the number beside its caption.
+    if (textHighscore) textHighscore->text = "Best: " + std::to_string(highscore);
 }
 
 void GameManager::AddScore(int amount) {
-    score += amount;
+    score = addWithinLimits(score, amount);
     if (score > highscore) highscore = score;
-    if (stats) stats->total_score += 1;
+    if (stats) countOne(stats->total_score);
 }
 
 void GameManager::AddCubes(int amount) {
-    cubes += amount;
+    cubes = addWithinLimits(cubes, amount);
     if (textCubes) textCubes->text = std::to_string(cubes);
-    if (amount >= 1 && stats) stats->total_cubes += 1;
+    if (amount >= 1 && stats) countOne(stats->total_cubes);
 }
 
 void GameManager::AddMaxAsteroidCount(int value) {

@@ -7,6 +7,7 @@
 
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
+#include "persistence/Counters.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -54,7 +55,8 @@ void Player::start() {
 
     std::vector<eng::GameObject*> tagged;
     scene().findAllWithTag("Platform", tagged);
-    for (eng::GameObject* p : tagged) addPlatform(p);
+    for (eng::GameObject* p : tagged)
+        addPlatform(p);
 
     canLand = true;
     legs = true;
@@ -103,7 +105,7 @@ void Player::fixedUpdate(float dt) {
             falling_timer = 0;
             playSound("Explosion");
             DestroyRocket();
-            if (auto* s = scene().findObjectOfType<StatisticsManager>()) s->total_run_out_of_fuel += 1;
+            if (auto* s = scene().findObjectOfType<StatisticsManager>()) countOne(s->total_run_out_of_fuel);
         }
     }
 }
@@ -129,7 +131,8 @@ void Player::updateLandingGear() {
             if (!o.activeInHierarchy()) continue;
             if (o.name() == "Field" && (o.transform().position().xy() - here).length() < radiusForDeploy)
                 foundLegs = true;
-            for (eng::Transform* c : t->children()) stack.push_back(c);
+            for (eng::Transform* c : t->children())
+                stack.push_back(c);
         }
     }
     if (foundLegs && !legs) {
@@ -188,9 +191,9 @@ void Player::onContactBegin(const eng::Collision& collision) {
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
     const std::string& other = collision.otherObject->name();
-    if (contains(other, "Platform") || contains(other, "Planet")) stats->total_deaths_platform += 1;
-    if (contains(other, "Moon")) stats->total_deaths_moon += 1;
-    if (contains(other, "Asteroid")) stats->total_deaths_asteroids += 1;
+    if (contains(other, "Platform") || contains(other, "Planet")) countOne(stats->total_deaths_platform);
+    if (contains(other, "Moon")) countOne(stats->total_deaths_moon);
+    if (contains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);
 }
 
 void Player::DestroyRocket() {

@@ -28,9 +28,11 @@ eng::SpritePtr pauseIcon() {
 eng::SpritePtr cubeIcon() {
     auto s = std::make_shared<eng::Sprite>();
     s->shapes.push_back(eng::Shape::glow({0, 0}, 0.5f, p::accentWarm.withAlpha(0.5f)).additive());
-    s->shapes.push_back(eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
+    s->shapes.push_back(
+        eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
     s->shapes.push_back(eng::Shape::polygon({{-0.34f, 0.2f}, {0, 0}, {0, -0.4f}, {-0.34f, -0.2f}}, p::accentWarm));
-    s->shapes.push_back(eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
+    s->shapes.push_back(
+        eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
     return s;
 }
 
@@ -65,9 +67,10 @@ void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& 
 
 void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     ui::label(scene, canvas, "Score", {{0.5f, 1}, {0, -150}, {500, 160}}, "0", 130, p::textLight);
-    auto& best = ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: \n0", 44,
-                           p::textMuted);
+    auto& best =
+        ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: 0", 44, p::textMuted);
     best.alignment = eng::TextAlign::Left;
+    best.shrinkToFit = true; // a long best score stays clear of the score
     ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48);
     icon(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
     auto& cubes = ui::label(scene, canvas, "CubeCount", {{1, 1}, {-140, -100}, {140, 90}}, "0", 52, p::textLight);
@@ -112,8 +115,7 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
     eng::Image& card = ui::panel(scene, overlay, "Pause Panel", {{0.5f, 0.5f}, {0, 60}, {760, 640}}, p::panel, 56);
     card.outlineColor = p::panelEdge;
     card.outlineWidth = 4;
-    ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100,
-              p::textLight);
+    ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100, p::textLight);
     ui::button(scene, card.gameObject(), "Resume Button", {{0.5f, 0.5f}, {0, -20}, {520, 130}}, "Resume", p::accent,
                [gm] { gm->PauseGameSwitch(); });
     ui::button(scene, card.gameObject(), "Home Button", {{0.5f, 0.5f}, {0, -190}, {520, 130}}, "Menu", p::buttonBlue,

@@ -89,6 +89,9 @@ void GameManager::ContinueGame() {
     if (gameOverUIManager) gameOverUIManager->Deactivate();
     if (platformManager) platformManager->RespawnRocketOnNextPlatform();
     if (rocket) rocket->setActive(true);
+    // The crash's motion would destroy the rocket again on its first step.
+    if (rocket)
+        if (auto* p = rocket->getComponent<Player>()) p->PutAtRest();
 }
 
 void GameManager::ResetGame() {

@@ -54,7 +54,8 @@ void Player::start() {
 
     std::vector<eng::GameObject*> tagged;
     scene().findAllWithTag("Platform", tagged);
-    for (eng::GameObject* p : tagged) addPlatform(p);
+    for (eng::GameObject* p : tagged)
+        addPlatform(p);
 
     canLand = true;
     legs = true;
@@ -129,7 +130,8 @@ void Player::updateLandingGear() {
             if (!o.activeInHierarchy()) continue;
             if (o.name() == "Field" && (o.transform().position().xy() - here).length() < radiusForDeploy)
                 foundLegs = true;
-            for (eng::Transform* c : t->children()) stack.push_back(c);
+            for (eng::Transform* c : t->children())
+                stack.push_back(c);
         }
     }
     if (foundLegs && !legs) {
@@ -239,6 +241,16 @@ void Player::DeployLegs() {
     legs = true;
     foundLegs = true;
     if (animator) animator->setBool("Legs", true);
+}
+
+void Player::PutAtRest() {
+    fireActive = false;
+    canLand = true;
+    falling_timer = 0;
+    if (animator) animator->setBool("canLand", true);
+    if (!body) return;
+    body->setVelocity({});
+    body->setAngularVelocity(0);
 }
 
 void Player::AddTorque(float torque) {

@@ -72,6 +72,9 @@ public:
     void AddTorque(float torque);
     void StopTorque();
     void setImmune(bool value) { immune = value; }
+    // After a continue: no motion, the landing test and the empty-tank fall
+    // timer as at a fresh spawn, so the rocket stands where it was put.
+    void PutAtRest();
 
     void awake() override;
     void start() override;

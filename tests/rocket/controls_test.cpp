@@ -60,12 +60,24 @@ TEST_P(TapThenHold, FollowsItsStates) {
     keyboard(false); // the touch control alone writes the request
     for (const char* op = c.script; *op; ++op) {
         switch (*op) {
-        case 'T': thrust->FirstTap(); break;
-        case 'D': thrust->SecondTouchDown(); break;
-        case 'U': thrust->SecondTouchUp(); break;
-        case 'F': player().fireActive = true; break;
-        case 'f': engine->frame(0.25); break;
-        case 's': frames(1); break;
+        case 'T':
+            thrust->FirstTap();
+            break;
+        case 'D':
+            thrust->SecondTouchDown();
+            break;
+        case 'U':
+            thrust->SecondTouchUp();
+            break;
+        case 'F':
+            player().fireActive = true;
+            break;
+        case 'f':
+            engine->frame(0.25);
+            break;
+        case 's':
+            frames(1);
+            break;
         }
     }
     EXPECT_EQ(thrust->firstTap, c.armed);
@@ -149,20 +161,44 @@ TEST_P(DragSteering, TurnsByTheAverageHorizontalDrag) {
     drag().rotationClockwise = c.clockwise;
     eng::Input& in = engine->input();
     auto at = [](size_t i) { return eng::Vec2{300.f + 200.f * static_cast<float>(i), 900}; };
-    for (size_t i = 0; i < c.moves.size(); ++i) in.injectTouchDown(static_cast<int>(i), at(i));
+    for (size_t i = 0; i < c.moves.size(); ++i)
+        in.injectTouchDown(static_cast<int>(i), at(i));
     frames(1);
     const float before = angle();
-    for (size_t i = 0; i < c.moves.size(); ++i) in.injectTouchMove(static_cast<int>(i), at(i) + c.moves[i]);
+    for (size_t i = 0; i < c.moves.size(); ++i)
+        in.injectTouchMove(static_cast<int>(i), at(i) + c.moves[i]);
     frames(1);
     const float expected = c.turnPixels * scenes::tuning::rocket.rotationSpeed;
     EXPECT_NEAR(turnedBy(before, angle()), expected, 1e-3f);
     EXPECT_EQ(body().angularVelocity(), 0.f) << "steering sets the angle, not a spin";
-    for (size_t i = 0; i < c.moves.size(); ++i) in.injectTouchUp(static_cast<int>(i), at(i) + c.moves[i]);
+    for (size_t i = 0; i < c.moves.size(); ++i)
+        in.injectTouchUp(static_cast<int>(i), at(i) + c.moves[i]);
     frames(2);
     EXPECT_NEAR(turnedBy(before, angle()), expected, 1e-3f) << "the turn stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragSteering, ::testing::ValuesIn(kDragCases));
+
+// A drag to the right turns the nose to the right (clockwise, the angle
+// falls) on a first launch and once the first save holds the default setting.
+TEST_F(Controls, ADragToTheRightTurnsTheNoseRightWithOrWithoutASave) {
+    for (bool withSave : {false, true}) {
+        if (withSave) {
+            ASSERT_TRUE(game::SaveSystem::SaveData(game::GameData{}));
+        }
+        loadGame();
+        frames(5);
+        const eng::Vec2 finger{540, 1300};
+        engine->input().injectTouchDown(0, finger);
+        frames(1);
+        const float before = angle();
+        engine->input().injectTouchMove(0, finger + eng::Vec2{40, 0});
+        frames(1);
+        EXPECT_LT(turnedBy(before, angle()), -5.f) << (withSave ? "after the first save" : "first launch");
+        engine->input().injectTouchUp(0, finger + eng::Vec2{40, 0});
+        frames(1);
+    }
+}
 
 TEST_F(Controls, DragSteeringWithoutACameraSaysSoAndDoesNotTurn) {
     loadRig();

@@ -8,7 +8,7 @@ struct RocketTuning {
     // Body. A light body so the keyboard's fixed torque of 3 turns it at
     // about 90 degrees a second; gentle gravity for a floaty, readable flight.
     float mass = 0.15f;
-    float gravityScale = 0.35f;  // of 9.81: about 3.4 m/s^2 down
+    float gravityScale = 0.35f; // of 9.81: about 3.4 m/s^2 down
     float linearDamping = 0.05f;
     float angularDamping = 1.5f; // knocks and scrapes stop spinning soon
     float feetFriction = 0.9f;
@@ -40,7 +40,10 @@ struct RocketTuning {
     // about 70 degrees.
     float tapSpeed = 0.35f;
     float rotationSpeed = 0.35f; // degrees per screen pixel
-    int rotationClockwise = 1;
+    // The direction a saved default setting gives ("isRocketRotationClockWise"
+    // false): a drag to the right turns the nose to the right, on a first
+    // launch as after the first save.
+    int rotationClockwise = -1;
 };
 
 inline constexpr RocketTuning rocket{};

@@ -8,6 +8,7 @@
 #include "rocket/Fuel.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerControllsV2.h"
+#include "rocket/TouchThrustInput.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/tuning/RocketTuning.h"
@@ -28,9 +29,11 @@ eng::SpritePtr pauseIcon() {
 eng::SpritePtr cubeIcon() {
     auto s = std::make_shared<eng::Sprite>();
     s->shapes.push_back(eng::Shape::glow({0, 0}, 0.5f, p::accentWarm.withAlpha(0.5f)).additive());
-    s->shapes.push_back(eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
+    s->shapes.push_back(
+        eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
     s->shapes.push_back(eng::Shape::polygon({{-0.34f, 0.2f}, {0, 0}, {0, -0.4f}, {-0.34f, -0.2f}}, p::accentWarm));
-    s->shapes.push_back(eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
+    s->shapes.push_back(
+        eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
     return s;
 }
 
@@ -53,20 +56,20 @@ eng::Image& icon(eng::Scene& scene, eng::GameObject& parent, const std::string& 
 
 void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {
     eng::GameObject& surface = ui::fullScreen(scene, canvas, "Touch Surface");
-    auto& touch = surface.addComponent<eng::TouchSurface>();
+    surface.addComponent<eng::TouchSurface>();
     auto& thrust = surface.addComponent<game::PlayerControllsV2>();
     thrust.tapSpeed = tuning::rocket.tapSpeed;
     thrust.player = parts.player;
-    // A press is the second touch, its release ends it; the end of a tap arms the control.
-    touch.onPointerDown.add([&thrust](const eng::PointerEvent&) { thrust.SecondTouchDown(); });
-    touch.onPointerUp.add([&thrust](const eng::PointerEvent&) { thrust.SecondTouchUp(); });
-    touch.onPointerClick.add([&thrust](const eng::PointerEvent&) { thrust.FirstTap(); });
+    auto& binding = surface.addComponent<game::TouchThrustInput>();
+    binding.thrust = &thrust;
+    binding.tapMaxSeconds = tuning::rocket.tapMaxSeconds;
+    binding.tapMaxTravel = tuning::rocket.tapMaxTravel;
 }
 
 void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     ui::label(scene, canvas, "Score", {{0.5f, 1}, {0, -150}, {500, 160}}, "0", 130, p::textLight);
-    auto& best = ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: \n0", 44,
-                           p::textMuted);
+    auto& best =
+        ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: \n0", 44, p::textMuted);
     best.alignment = eng::TextAlign::Left;
     ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48);
     icon(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
@@ -112,8 +115,7 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
     eng::Image& card = ui::panel(scene, overlay, "Pause Panel", {{0.5f, 0.5f}, {0, 60}, {760, 640}}, p::panel, 56);
     card.outlineColor = p::panelEdge;
     card.outlineWidth = 4;
-    ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100,
-              p::textLight);
+    ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100, p::textLight);
     ui::button(scene, card.gameObject(), "Resume Button", {{0.5f, 0.5f}, {0, -20}, {520, 130}}, "Resume", p::accent,
                [gm] { gm->PauseGameSwitch(); });
     ui::button(scene, card.gameObject(), "Home Button", {{0.5f, 0.5f}, {0, -190}, {520, 130}}, "Menu", p::buttonBlue,

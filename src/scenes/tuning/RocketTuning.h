@@ -39,6 +39,10 @@ struct RocketTuning {
     // Touch controls. A thumb drag of a fifth of a phone's width turns
     // about 70 degrees.
     float tapSpeed = 0.35f;
+    // A first tap is a press shorter than this that moved less than this
+    // (canvas units, about 3 mm on a phone); anything else is a hold or a swipe.
+    float tapMaxSeconds = 0.3f;
+    float tapMaxTravel = 30;
     float rotationSpeed = 0.35f; // degrees per screen pixel
     // The direction a saved default setting gives ("isRocketRotationClockWise"
     // false): a drag to the right turns the nose to the right, on a first

@@ -150,12 +150,23 @@ void GameManager::Resume() {
         if (auto* p = rocket->getComponent<Player>()) p->Resume();
 }
 
+void GameManager::ResumeFromOverlay() {
+    if (pause)
+        PauseGameSwitch();
+    else
+        Resume();
+}
+
 void GameManager::onApplicationPause(bool paused) {
     if (paused && isGameOver) AnalyticsGameOver();
     Pause();
 }
 
-void GameManager::onApplicationFocus(bool) { Resume(); }
+// Focus never resumes: a game the player or the system paused stays paused
+// until the player resumes it. Losing focus pauses, so the run never goes on unseen.
+void GameManager::onApplicationFocus(bool focused) {
+    if (!focused) Pause();
+}
 
 void GameManager::onApplicationQuit() {
     isRestart = false;

@@ -16,15 +16,15 @@ class GameManager;
 
 class GameOverUIManager : public eng::Component {
 public:
-    eng::Ref<eng::GameObject> panel;                  // editor-set
-    eng::Ref<eng::GameObject> panel_continue;         // editor-set
+    eng::Ref<eng::GameObject> panel;                   // editor-set
+    eng::Ref<eng::GameObject> panel_continue;          // editor-set
     eng::Ref<eng::Button> button_continue_panel_reset; // editor-set
-    eng::Ref<eng::GameObject> panel_tap_to_continue;  // editor-set
-    eng::Ref<eng::GameObject> gameovertext;           // editor-set
-    eng::Ref<eng::Animator> doorsLeft, doorsRight;    // editor-set
-    eng::Ref<eng::Text> title;                        // editor-set
-    eng::Ref<eng::Text> score;                        // editor-set
-    eng::Ref<eng::Animator> buttonReset, buttonHome;  // editor-set
+    eng::Ref<eng::GameObject> panel_tap_to_continue;   // editor-set
+    eng::Ref<eng::GameObject> gameovertext;            // editor-set
+    eng::Ref<eng::Animator> doorsLeft, doorsRight;     // editor-set
+    eng::Ref<eng::Text> title;                         // editor-set
+    eng::Ref<eng::Text> score;                         // editor-set
+    eng::Ref<eng::Animator> buttonReset, buttonHome;   // editor-set
     bool isContinueUsed = false;
     eng::Ref<GameManager> manager;
 

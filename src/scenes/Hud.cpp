@@ -109,7 +109,10 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
                                      [gm] { gm->PauseGameSwitch(); });
     icon(scene, button.gameObject(), "Pause Icon", {{0.5f, 0.5f}, {}, {60, 60}}, pauseIcon());
 
-    eng::GameObject& overlay = ui::fullScreen(scene, canvas, "Pause Screen");
+    // On a canvas of its own above the game-over screens, so a pause at any
+    // moment of the run can always be resumed.
+    eng::GameObject& pauseCanvas = ui::canvas(scene, "Pause Canvas", 20);
+    eng::GameObject& overlay = ui::fullScreen(scene, pauseCanvas, "Pause Screen");
     auto& dim = overlay.addComponent<eng::Image>();
     dim.color = p::spaceDeep.withAlpha(0.72f);
     eng::Image& card = ui::panel(scene, overlay, "Pause Panel", {{0.5f, 0.5f}, {0, 60}, {760, 640}}, p::panel, 56);
@@ -117,7 +120,7 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
     card.outlineWidth = 4;
     ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100, p::textLight);
     ui::button(scene, card.gameObject(), "Resume Button", {{0.5f, 0.5f}, {0, -20}, {520, 130}}, "Resume", p::accent,
-               [gm] { gm->PauseGameSwitch(); });
+               [gm] { gm->ResumeFromOverlay(); });
     ui::button(scene, card.gameObject(), "Home Button", {{0.5f, 0.5f}, {0, -190}, {520, 130}}, "Menu", p::buttonBlue,
                [gm] { gm->GoToMenu(); });
     gm->pauseScreen = &overlay;

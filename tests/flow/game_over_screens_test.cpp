@@ -128,4 +128,76 @@ TEST_F(GameOverScreens, AfterTheOneContinueTheNextCrashGetsTheFinalPanel) {
     EXPECT_EQ(screens().score->text, "1");
 }
 
+// Whatever the order of pause, focus and game-over events, the pause
+// overlay is on top, its Resume works, and the sequence goes on to a panel.
+struct OverCase {
+    const char* what;
+    const char* script; // C crash, w 3.1 s, t tap the tap layer, E Esc, B pause toggle,
+                        // P system pause, R system resume, L focus lost, G focus gained
+};
+
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.what; }
+
+const OverCase kOverCases[] = {
+    {"Esc during the title", "CE"},
+    {"the pause button's toggle during the title", "CB"},
+    {"to the background and back during the title", "CLPRG"},
+    {"focus lost on the tap layer", "CwL"},
+    {"Esc on the continue panel", "CwtE"},
+    {"paused while playing, then focus comes and goes, then a crash", "BLGBCE"},
+};
+
+class PauseDuringGameOver : public GameOverScreens, public ::testing::WithParamInterface<OverCase> {};
+
+TEST_P(PauseDuringGameOver, NeverLocksThePlayerIn) {
+    const OverCase& c = GetParam();
+    loadGame();
+    gm().AddScore(1);
+    frames(10);
+    for (const char* op = c.script; *op; ++op) {
+        switch (*op) {
+        case 'C':
+            crashRocket();
+            break;
+        case 'w':
+            seconds(3.1);
+            break;
+        case 't':
+            tap(*screens().panel_tap_to_continue);
+            break;
+        case 'E':
+            engine->input().injectKey(eng::Key::Escape, true);
+            frames(1);
+            engine->input().injectKey(eng::Key::Escape, false);
+            break;
+        case 'B':
+            gm().PauseGameSwitch();
+            break;
+        case 'P':
+            engine->notifyPause(true);
+            break;
+        case 'R':
+            engine->notifyPause(false);
+            break;
+        case 'L':
+            engine->notifyFocus(false);
+            break;
+        case 'G':
+            engine->notifyFocus(true);
+            break;
+        }
+        frames(1);
+    }
+    frames(60);
+    ASSERT_TRUE(gm().pauseScreen->activeSelf()) << c.what;
+    tap(*scene().find("Resume Button"));
+    EXPECT_FALSE(gm().pauseScreen->activeSelf()) << "the overlay is on top and its Resume works";
+    EXPECT_EQ(engine->time().timeScale, 1.f);
+    ASSERT_TRUE(runUntil([this] { return tapLayerShown() || continueShown(); }, 4)) << "the waits go on";
+    if (tapLayerShown()) tap(*screens().panel_tap_to_continue);
+    EXPECT_TRUE(continueShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PauseDuringGameOver, ::testing::ValuesIn(kOverCases));
+
 } // namespace

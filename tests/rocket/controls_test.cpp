@@ -305,6 +305,27 @@ TEST_F(Controls, ADragToTheRightTurnsTheNoseRightWithOrWithoutASave) {
     }
 }
 
+TEST_F(Controls, ADragThatBeganBeforeAPauseTurnsNothingWhilePaused) {
+    loadGame();
+    frames(5);
+    eng::Vec2 finger{540, 1300};
+    engine->input().injectTouchDown(0, finger);
+    frames(1);
+    gm().PauseGameSwitch();
+    const float atPause = angle();
+    for (int i = 0; i < 5; ++i) {
+        finger.x += 30;
+        engine->input().injectTouchMove(0, finger);
+        frames(1);
+    }
+    EXPECT_EQ(angle(), atPause);
+    gm().PauseGameSwitch();
+    finger.x += 30;
+    engine->input().injectTouchMove(0, finger);
+    frames(1);
+    EXPECT_NE(angle(), atPause) << "the same drag turns again once resumed";
+}
+
 TEST_F(Controls, DragSteeringWithoutACameraSaysSoAndDoesNotTurn) {
     loadRig();
     scene().destroy(*scene().find("Main Camera"));

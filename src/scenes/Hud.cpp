@@ -71,7 +71,7 @@ void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     auto& best =
         ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: \n0", 44, p::textMuted);
     best.alignment = eng::TextAlign::Left;
-    ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48);
+    ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48).raycastTarget = false;
     icon(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
     auto& cubes = ui::label(scene, canvas, "CubeCount", {{1, 1}, {-140, -100}, {140, 90}}, "0", 52, p::textLight);
     cubes.alignment = eng::TextAlign::Left;
@@ -79,7 +79,9 @@ void addScores(eng::Scene& scene, eng::GameObject& canvas) {
 
 void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {
     eng::GameObject& gauge = ui::group(scene, canvas, "Fuel Gauge", {{0.5f, 0}, {0, 120}, {760, 120}});
-    ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60);
+    // Only buttons take touches from the touch surface: a thumb resting on
+    // the gauge still flies and steers.
+    ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60).raycastTarget = false;
     icon(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
     eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {130, 0}, {360, 34}, {0, 0.5f}});
     auto& slider = sliderObj.addComponent<eng::Slider>();

@@ -237,6 +237,28 @@ TEST_F(Controls, HeldThrustClimbsTheSameAtAnyFrameRateFromTouchOrKeys) {
     EXPECT_GT(reference, 2.f) << "a held thrust climbs";
 }
 
+// Only buttons take touches away from the touch surface: a thumb on the
+// fuel gauge, the cube badge or a score still thrusts and steers.
+TEST_F(Controls, TheHudOutsideItsButtonsFliesAndSteersLikeOpenScreen) {
+    for (const char* spot : {"Fuel Back", "Fuel Slider", "Fuel Icon", "Cube Badge", "Score", "HighScore"}) {
+        loadGame();
+        frames(30);
+        eng::GameObject* o = scene().find(spot);
+        ASSERT_TRUE(o) << spot;
+        const eng::Vec2 at = screenCentre(*o);
+        tapAt(at);
+        engine->input().injectTouchDown(0, at);
+        frames(5);
+        EXPECT_TRUE(player().fireActive) << "tap, then hold on " << spot;
+        const float before = angle();
+        engine->input().injectTouchMove(0, at + eng::Vec2{40, 0});
+        frames(1);
+        EXPECT_NE(angle(), before) << "drag on " << spot;
+        engine->input().injectTouchUp(0, at + eng::Vec2{40, 0});
+        frames(1);
+    }
+}
+
 // --- drag steering --------------------------------------------------------------
 
 struct DragCase {

@@ -110,9 +110,13 @@ void Player::fixedUpdate(float dt) {
 }
 
 bool Player::CanLand() {
-    canLand = body && body->velocity().length() < maxLandSpeed;
+    canLand = SafeToTouchDown();
     return canLand;
 }
+
+bool Player::SafeToTouchDown() const { return body && body->velocity().length() < maxLandSpeed; }
+
+float Player::Speed() const { return body ? body->velocity().length() : 0.f; }
 
 void Player::updateLandingGear() {
     foundLegs = false;

@@ -62,6 +62,10 @@ public:
     void removePlatform(eng::GameObject* platform);
     bool IsStill() const;
     bool CanLand();
+    // The landing-speed test on the current velocity, without recording it:
+    // what the next physics step's test will find.
+    bool SafeToTouchDown() const;
+    float Speed() const;
     void Refuel();
     void ActivateSuccessParticless();
     void Pause() { pause = true; }

@@ -13,8 +13,9 @@ class ShapeRenderer;
 namespace scenes {
 
 struct RocketParts {
-    eng::ShapeRenderer* legs = nullptr;  // two shapes a side, left first
-    eng::ShapeRenderer* light = nullptr; // one shape: the lamp
+    eng::ShapeRenderer* legs = nullptr;      // two shapes a side, left first
+    eng::ShapeRenderer* light = nullptr;     // one shape: the lamp
+    eng::ShapeRenderer* lightGlow = nullptr; // one shape: its halo
 };
 
 RocketParts addRocketArt(eng::Scene& scene, eng::GameObject& root);

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/ShapeRenderer.h"
 
 namespace {
 
@@ -61,8 +62,12 @@ TEST_P(CrashRules, ContactDecidesBySpeedPartAndNameOfWhatWasHit) {
     const ContactCase& c = GetParam();
     loadRig({0, 0}, [&c](eng::Scene& s, eng::GameObject& rocket) {
         switch (c.part) {
-        case Part::Feet: addBlock(s, c.other, {0, kFeetBottom - kGap - 0.25f}, {4, 0.5f}); break;
-        case Part::Hull: addBlock(s, c.other, {kHullRight + kGap + 0.25f, 0.3f}, {0.5f, 0.6f}); break;
+        case Part::Feet:
+            addBlock(s, c.other, {0, kFeetBottom - kGap - 0.25f}, {4, 0.5f});
+            break;
+        case Part::Hull:
+            addBlock(s, c.other, {kHullRight + kGap + 0.25f, 0.3f}, {0.5f, 0.6f});
+            break;
         case Part::Antenna: {
             eng::GameObject& antenna = s.createObject("Antenna", &rocket.transform());
             auto& box = antenna.addComponent<eng::BoxCollider2D>();
@@ -76,8 +81,9 @@ TEST_P(CrashRules, ContactDecidesBySpeedPartAndNameOfWhatWasHit) {
     game::Player& p = player();
     p.setImmune(c.immune);
     const float speed = c.speed * p.maxLandSpeed;
-    const eng::Vec2 towards = c.part == Part::Feet ? eng::Vec2{0, -1} : c.part == Part::Hull ? eng::Vec2{1, 0}
-                                                                                              : eng::Vec2{0, 1};
+    const eng::Vec2 towards = c.part == Part::Feet   ? eng::Vec2{0, -1}
+                              : c.part == Part::Hull ? eng::Vec2{1, 0}
+                                                     : eng::Vec2{0, 1};
     body().setVelocity(towards * speed);
     if (c.speed == 1.0f) {
         ASSERT_EQ(body().velocity().length(), p.maxLandSpeed);
@@ -105,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(Contacts, CrashRules, ::testing::ValuesIn(kCases), [](c
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
+
+// The landing-speed lamp, as drawn in the last frame before a touchdown,
+// says exactly whether that touchdown is survived.
+TEST_F(GameFixture, TheLandingLightInTheFrameBeforeATouchdownTellsItsOutcome) {
+    for (float factor : {0.9f, 0.998f, 0.9995f, 1.0005f, 1.002f, 1.1f}) {
+        loadRig({0, 0}, [](eng::Scene& s, eng::GameObject&) {
+            addBlock(s, "Platform", {0, kFeetBottom - kGap - 0.1f - 0.25f}, {4, 0.5f});
+        });
+        auto* lamp = scene().find("Landing Light Bulb")->getComponent<eng::ShapeRenderer>();
+        auto green = [lamp] { return lamp->shapes[0].color.g > lamp->shapes[0].color.r; };
+        body().setVelocity({0, -factor * player().maxLandSpeed});
+        bool lastLight = green();
+        while (rocketAlive() && body().velocity().length() > 0.05f) {
+            lastLight = green();
+            frames(1);
+        }
+        frames(2);
+        EXPECT_EQ(lastLight, rocketAlive()) << factor << " of the safe speed";
+    }
+}
 
 TEST_F(GameFixture, AnImmuneRocketSurvivesEveryHullContactInARow) {
     loadRig({0, 0}, [](eng::Scene& s, eng::GameObject&) {

@@ -102,6 +102,7 @@ void Player::fixedUpdate(float dt) {
         falling_timer += dt;
         if (falling_timer >= falling_duration) {
             falling_timer = 0;
+            deathCause = DeathCause::OutOfFuel;
             playSound("Explosion");
             DestroyRocket();
             if (auto* s = scene().findObjectOfType<StatisticsManager>()) s->total_run_out_of_fuel += 1;
@@ -110,6 +111,7 @@ void Player::fixedUpdate(float dt) {
 }
 
 bool Player::CanLand() {
+    testedSpeed = Speed();
     canLand = SafeToTouchDown();
     return canLand;
 }
@@ -189,6 +191,7 @@ void Player::onContactBegin(const eng::Collision& collision) {
     bool destroys = part == "Bottom" ? !canLand : contains(part, "Rocket");
     if (!destroys) return;
     if (immune) return; // the shield takes the hit
+    deathCause = contactDeathCause(part, collision.otherObject ? collision.otherObject->name() : std::string());
     playSound("Explosion");
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "rocket/DeathCause.h"
 
 namespace eng {
 class Camera;
@@ -57,6 +58,9 @@ public:
     float soundTimer = 0;
     float falling_timer = 0;
     float falling_duration = 3;
+    // Why the rocket was last destroyed, and the speed the landing test last saw.
+    DeathCause deathCause = DeathCause::None;
+    float testedSpeed = 0;
 
     void addPlatform(eng::GameObject* platform);
     void removePlatform(eng::GameObject* platform);

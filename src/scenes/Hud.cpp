@@ -6,6 +6,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TouchSurface.h"
 #include "rocket/Fuel.h"
+#include "rocket/FuelWarning.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerControllsV2.h"
 #include "rocket/TouchThrustInput.h"
@@ -83,7 +84,7 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
     // the gauge still flies and steers.
     ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60).raycastTarget = false;
     icon(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
-    eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {130, 0}, {360, 34}, {0, 0.5f}});
+    eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {125, 0}, {330, 34}, {0, 0.5f}});
     auto& slider = sliderObj.addComponent<eng::Slider>();
     slider.minValue = 0;
     slider.maxValue = tuning::rocket.max_fuel;
@@ -100,9 +101,17 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
                                           &fuel->fuel_can_5};
     for (int i = 0; i < 5; ++i) {
         eng::Image& can = icon(scene, gauge, "Fuel Can " + std::to_string(i + 1),
-                               {{0, 0.5f}, {540.f + 46.f * i, 0}, {44, 56}}, fuelCanIcon());
+                               {{0, 0.5f}, {500.f + 44.f * i, 0}, {42, 54}}, fuelCanIcon());
         *slots[i] = &can.gameObject();
     }
+    auto& count = ui::label(scene, gauge, "Fuel Cans Left", {{1, 0.5f}, {-50, 0}, {80, 70}}, "x0", 40, p::textMuted);
+    auto& warning = gauge.addComponent<game::FuelWarning>();
+    warning.fuel = fuel;
+    warning.gauge = &slider;
+    warning.cansLeft = &count;
+    warning.lowFraction = tuning::rocket.fuelWarningFraction;
+    warning.normal = p::accent;
+    warning.warning = p::danger;
 }
 
 void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {

@@ -2,6 +2,9 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/TextRenderer.h"
+#include "rocket/Player.h"
+#include "rocket/SpeedReadout.h"
 #include "scenes/Palette.h"
 
 namespace scenes {
@@ -70,6 +73,33 @@ RocketParts addRocketArt(eng::Scene& scene, eng::GameObject& root) {
     halo.add(Shape::glow({}, 0.55f, eng::Color{1, 1, 1, 0.5f}).additive());
     parts.lightGlow = &halo;
     return parts;
+}
+
+void addSpeedReadout(eng::Scene& scene, eng::GameObject& root, game::Player& player) {
+    eng::GameObject& readoutObj = scene.createObject("Speed Readout", &root.transform());
+    readoutObj.setLayer(root.layer());
+    auto& number = readoutObj.addComponent<eng::TextRenderer>();
+    number.fontSize = 0.42f;
+    number.alignment = eng::TextAlign::BottomLeft;
+    number.shadowColor = eng::Color{0, 0, 0, 0.7f};
+    number.sortingOrder = 20;
+    number.opacity = 0;
+
+    eng::GameObject& barObj = scene.createObject("Speed Readout Bar", &readoutObj.transform());
+    barObj.setLayer(root.layer());
+    barObj.transform().setLocalPosition({0.02f, -0.12f, 0});
+    auto& bar = barObj.addComponent<eng::ShapeRenderer>();
+    bar.sortingOrder = 20;
+    bar.opacity = 0;
+    auto& readout = readoutObj.addComponent<game::SpeedReadout>();
+    bar.add(Shape::rect({readout.barLength * 0.5f, 0}, {readout.barLength, 0.12f}, p::spaceDeep.withAlpha(0.8f)));
+    bar.add(Shape::rect({0, 0}, {0, 0.12f}, p::accent));
+    bar.add(Shape::rect({readout.barLength / readout.barSpan, 0}, {0.04f, 0.24f}, p::textLight));
+    readout.player = &player;
+    readout.number = &number;
+    readout.bar = &bar;
+    readout.safe = eng::Color::rgb(0x3dffa2);
+    readout.unsafe = eng::Color::rgb(0xff4d5e);
 }
 
 } // namespace scenes

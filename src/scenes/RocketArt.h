@@ -10,6 +10,10 @@ namespace eng {
 class ShapeRenderer;
 }
 
+namespace game {
+class Player;
+}
+
 namespace scenes {
 
 struct RocketParts {
@@ -19,5 +23,7 @@ struct RocketParts {
 };
 
 RocketParts addRocketArt(eng::Scene& scene, eng::GameObject& root);
+// The speed read-out that shows beside the rocket as it comes down near a platform.
+void addSpeedReadout(eng::Scene& scene, eng::GameObject& root, game::Player& player);
 
 } // namespace scenes

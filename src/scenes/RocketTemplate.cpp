@@ -105,6 +105,8 @@ eng::Template rocketTemplate() {
                 player.soundPitchAcceleration = t.soundPitchAcceleration;
                 player.soundVolumeAcceleration = t.soundVolumeAcceleration;
 
+                addSpeedReadout(scene, root, player);
+
                 auto& light = root.addComponent<game::SpeedLight>();
                 light.player = &player;
                 light.lamp = art.light;

@@ -35,6 +35,8 @@ struct RocketTuning {
     // Fuel: about eight seconds of thrust per tank.
     float max_fuel = 100;
     float consumption_speed = 12.5f;
+    // The last tank warns below this fraction: about a second and a half of thrust left.
+    float fuelWarningFraction = 0.2f;
 
     // Touch controls. A thumb drag of a fifth of a phone's width turns
     // about 70 degrees.

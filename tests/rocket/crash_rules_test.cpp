@@ -8,6 +8,7 @@
 
 #include "platform/fx/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 
@@ -130,6 +131,27 @@ TEST_F(GameFixture, TheLandingLightInTheFrameBeforeATouchdownTellsItsOutcome) {
         frames(2);
         EXPECT_EQ(lastLight, rocketAlive()) << factor << " of the safe speed";
     }
+}
+
+// The speed read-out beside the rocket near a platform: its number and its
+// colour say the same as the crash rule, at and around the safe speed.
+TEST_F(GameFixture, TheSpeedReadoutNearAPlatformAgreesWithTheCrashRule) {
+    loadRig({0, 0}, [](eng::Scene& s, eng::GameObject&) { addBlock(s, "Platform", {0, -3}, {4, 0.5f}, true); });
+    auto* number = scene().find("Speed Readout")->getComponent<eng::TextRenderer>();
+    const float safe = player().maxLandSpeed;
+    for (float factor : {0.5f, 0.97f, 0.9999f, 1.0f, 1.0001f, 1.03f, 2.0f}) {
+        place({0, 0}, {0, -factor * safe});
+        frames(1);
+        ASSERT_TRUE(player().legs);
+        const bool survives = body().velocity().length() < safe;
+        const bool green = number->color.g > number->color.r;
+        EXPECT_EQ(green, survives) << factor;
+        EXPECT_EQ(std::stof(number->text) < safe, survives) << factor << ": " << number->text;
+        EXPECT_GT(number->opacity, 0.f) << "shown while coming down near a platform";
+    }
+    place({0, 0}, {0, 2}); // climbing away
+    frames(20);
+    EXPECT_EQ(number->opacity, 0.f) << "hidden while climbing";
 }
 
 TEST_F(GameFixture, AnImmuneRocketSurvivesEveryHullContactInARow) {

@@ -1,8 +1,5 @@
 #include "autopilot/Autopilot.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
@@ -47,8 +44,6 @@ void Autopilot::beforeFrame(eng::Engine& engine, double dt) {
 
 void Autopilot::fly(eng::Engine& engine, const PilotView& view, double dt) {
     Controls c = brain_.decide(view, static_cast<float>(dt), hands_.acting().thrust);
-    if (getenv("PILOT_TRACE") && int(now_ * 60) % 10 == 0)
-        fprintf(stderr, "t=%.2f pos=(%.2f,%.2f) v=(%.2f,%.2f) ang=%.1f tgt=(%.2f,%.2f) fuel=%.0f cans=%d legs=%d thr=%d turn=%d\n", now_, view.position.x, view.position.y, view.velocity.x, view.velocity.y, view.angle, view.target.x, view.target.y, view.fuel, view.cans, view.legsDown, c.thrust, c.turn);
     hands_.decide(now_, c);
     hands_.act(now_, engine.input());
 }

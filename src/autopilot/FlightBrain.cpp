@@ -8,17 +8,20 @@ namespace {
 
 using eng::Vec2;
 
-constexpr float kHoverHeight = 2.5f;    // above the spot, where the descent starts
-constexpr float kDescentCone = 0.7f;    // sideways distance from the spot that allows the descent
-constexpr float kDeckClearance = 3.5f;  // sideways distance that clears a platform's deck
-constexpr float kLiftOffHeight = 1.5f;  // straight up off a platform before turning away
-constexpr float kCruiseSpeed = 4.5f;
-constexpr float kBraking = 1.6f;        // m/s^2 planned for slowing down
+constexpr float kHoverHeight = 2.5f;   // above the spot, where the descent starts
+constexpr float kDescentCone = 0.7f;   // sideways distance from the spot that allows the descent
+constexpr float kDeckClearance = 3.5f; // sideways distance that clears a platform's deck
+constexpr float kLiftOffHeight = 1.5f; // straight up off a platform before turning away
+constexpr float kBraking = 1.2f;       // m/s^2 planned for slowing down
+// Seconds the nose takes to swing round for braking, which a pilot allows for.
+constexpr float kTurnTime = 0.3f;
 constexpr float kRocketRadius = 0.9f;
 
 float wrapDegrees(float a) {
-    while (a > 180) a -= 360;
-    while (a < -180) a += 360;
+    while (a > 180)
+        a -= 360;
+    while (a < -180)
+        a += 360;
     return a;
 }
 
@@ -62,8 +65,10 @@ bool crosses(Vec2 a, Vec2 b, const Box& box) {
             continue;
         }
         float t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
@@ -86,7 +91,8 @@ Vec2 routeAround(const std::vector<SeenDeck>& decks, Vec2 from, Vec2 goal) {
     Box room = roomAround(*nearest);
     if (from.x <= room.minX || from.x >= room.maxX) return {from.x, goal.y};
     float c = nearest->centre.x;
-    float side = std::fabs(goal.x - c) > nearest->halfSize.x ? (goal.x > c ? 1.0f : -1.0f) : (from.x >= c ? 1.0f : -1.0f);
+    float side =
+        std::fabs(goal.x - c) > nearest->halfSize.x ? (goal.x > c ? 1.0f : -1.0f) : (from.x >= c ? 1.0f : -1.0f);
     return {side > 0 ? room.maxX + 0.6f : room.minX - 0.6f, from.y};
 }
 
@@ -113,6 +119,11 @@ void FlightBrain::learn(const PilotView& view, float dt, bool thrusting) {
             if (t > 1 && t < 60) thrust_ += 0.02f * (t - thrust_);
         }
     }
+    if (haveLast_ && dt > 0 && turning_ && !view.legsDown) {
+        float rate = std::fabs(wrapDegrees(view.angle - lastAngle_)) / dt;
+        if (rate > 10 && rate < 720) turnRate_ += 0.05f * (rate - turnRate_);
+    }
+    lastAngle_ = view.angle;
     lastVelocity_ = view.velocity;
     haveLast_ = true;
 }
@@ -173,8 +184,10 @@ Vec2 FlightBrain::desiredVelocity(const PilotView& view, bool& touchdown) {
     if (liftingOff_) {
         float climbed = view.position.y - liftOffFrom_.y;
         float drift = std::fabs(view.position.x - liftOffFrom_.x);
-        if (climbed > kLiftOffHeight || drift > kDeckClearance) liftingOff_ = false;
-        else return {0, 2.5f};
+        if (climbed > kLiftOffHeight || drift > kDeckClearance)
+            liftingOff_ = false;
+        else
+            return {0, 2.5f};
     }
 
     if (std::fabs(across) < kDescentCone && height > -0.2f && height < kHoverHeight + 1.0f) {
@@ -182,11 +195,11 @@ Vec2 FlightBrain::desiredVelocity(const PilotView& view, bool& touchdown) {
         // speed at the end, the nose on the platform's up.
         float share = std::clamp(skill_.touchdownShare, 0.2f, 0.9f);
         float sink = std::clamp(0.7f * height, share * view.safeSpeed, 2.0f);
-        touchdown = height < 1.2f;
-        return up * (-sink) + side * (-1.5f * across);
+        touchdown = true;
+        return up * (-sink) + side * std::clamp(-0.6f * across, -0.8f, 0.8f);
     }
     Vec2 hover = view.target + up * kHoverHeight;
-    return towards(view.position, routeAround(view.decks, view.position, hover), kCruiseSpeed);
+    return towards(view.position, routeAround(view.decks, view.position, hover), skill_.cruiseSpeed);
 }
 
 Controls FlightBrain::decide(const PilotView& view, float dt, bool thrusting) {
@@ -219,30 +232,48 @@ Controls FlightBrain::decide(const PilotView& view, float dt, bool thrusting) {
         return held_;
     }
 
+    // Between decisions the fingers carry out the last one: a press of the
+    // length it judged right, then let go.
     sinceDecision_ += dt;
-    if (sinceDecision_ + 1e-4f < skill_.decisionInterval) return held_;
+    if (sinceDecision_ + 1e-4f < skill_.decisionInterval) {
+        Controls now = held_;
+        if (sinceDecision_ >= thrustFor_) now.thrust = false;
+        if (sinceDecision_ >= turnFor_) now.turn = 0;
+        turning_ = now.turn != 0;
+        return now;
+    }
     sinceDecision_ = 0;
     aimError_ = noise(skill_.aimNoise);
     std::uniform_real_distribution<float> misjudge(-skill_.speedMisjudgement, skill_.speedMisjudgement);
     speedError_ = skill_.speedMisjudgement > 0 ? misjudge(random_) : 0;
 
+    // Judge from where the rocket will be once the hands have acted.
+    PilotView ahead = view;
+    float lag = skill_.reactionDelay + 0.5f * skill_.decisionInterval + kTurnTime;
+    ahead.position = view.position + view.velocity * lag;
     bool touchdown = false;
-    Vec2 want = desiredVelocity(view, touchdown) + avoidance(view);
+    Vec2 want = desiredVelocity(ahead, touchdown) + avoidance(view);
     Vec2 seen = view.velocity * (1 + speedError_);
-    Vec2 accel = (want - seen) * (2.0f * skill_.correctionGain) + Vec2{0, gravity_};
+    Vec2 accel = (want - seen) * (1.4f * skill_.correctionGain) + Vec2{0, gravity_};
 
     // Aim the nose along the wanted acceleration, within a sane tilt of the
     // platform's up; close to touchdown, nearly upright.
     float aim = std::atan2(-accel.x, accel.y) * eng::kRadToDeg;
-    float maxTilt = touchdown ? 8.0f : 40.0f;
+    float maxTilt = touchdown ? 12.0f : skill_.maxTilt;
     aim = view.targetAngle + std::clamp(wrapDegrees(aim - view.targetAngle), -maxTilt, maxTilt) + aimError_;
 
     Controls c;
     float error = wrapDegrees(aim - view.angle);
     if (error > skill_.turnDeadband) c.turn = 1;
     if (error < -skill_.turnDeadband) c.turn = -1;
-    // Fire when the push along the nose is worth at least half the engine.
-    c.thrust = dot(accel, upOf(view.angle)) > 0.5f * thrust_ && !view.tankEmpty;
+    float interval = std::max(skill_.decisionInterval, 1.0f / 60.0f);
+    turnFor_ = std::fabs(error) / std::max(turnRate_, 1.0f);
+    // The engine fires for the share of the moment that gives the push
+    // wanted along the nose; in one frame it is all or nothing.
+    float duty = std::clamp(dot(accel, upOf(view.angle)) / std::max(thrust_, 0.1f), 0.0f, 1.0f);
+    c.thrust = !view.tankEmpty && (interval > 1.5f / 60.0f ? duty > 0.05f : duty > 0.5f);
+    thrustFor_ = interval > 1.5f / 60.0f ? duty * interval : interval;
+    turning_ = c.turn != 0;
     held_ = c;
     return c;
 }

@@ -12,7 +12,9 @@ std::optional<PilotSkill> skillNamed(std::string_view name) {
         s.decisionInterval = 0.2f;
         s.aimNoise = 10;
         s.turnDeadband = 8;
-        s.correctionGain = 1.6f;
+        s.correctionGain = 1.3f;
+        s.cruiseSpeed = 2.2f;
+        s.maxTilt = 30;
         s.speedMisjudgement = 0.25f;
         s.touchdownShare = 0.55f;
         s.hazardForesight = 0;
@@ -26,6 +28,8 @@ std::optional<PilotSkill> skillNamed(std::string_view name) {
         s.aimNoise = 4;
         s.turnDeadband = 4;
         s.correctionGain = 1.1f;
+        s.cruiseSpeed = 3.2f;
+        s.maxTilt = 40;
         s.speedMisjudgement = 0.08f;
         s.touchdownShare = 0.5f;
         s.hazardForesight = 1.0f;
@@ -39,6 +43,8 @@ std::optional<PilotSkill> skillNamed(std::string_view name) {
         s.aimNoise = 1;
         s.turnDeadband = 2;
         s.correctionGain = 1;
+        s.cruiseSpeed = 4.0f;
+        s.maxTilt = 45;
         s.speedMisjudgement = 0.02f;
         s.touchdownShare = 0.45f;
         s.hazardForesight = 2.0f;

@@ -24,6 +24,10 @@ struct PilotSkill {
     float correctionGain = 1;
     // Relative error in judging the rocket's speed (0.2: up to 20% off).
     float speedMisjudgement = 0;
+    // Speed it cruises at between platforms, m/s, and the most it tilts the
+    // nose off the vertical to get there, degrees.
+    float cruiseSpeed = 3.5f;
+    float maxTilt = 40;
     // Share of the safe landing speed aimed for at touchdown.
     float touchdownShare = 0.5f;
     // Seconds ahead the pilot looks for asteroids and moons (0: never).

@@ -70,7 +70,7 @@ void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& 
 void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     ui::label(scene, canvas, "Score", {{0.5f, 1}, {0, -150}, {500, 160}}, "0", 130, p::textLight);
     auto& best =
-        ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: \n0", 44, p::textMuted);
+        ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 70}, {0, 1}}, "Best: 0", 44, p::textMuted);
     best.alignment = eng::TextAlign::Left;
     ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48).raycastTarget = false;
     icon(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());

@@ -55,7 +55,7 @@ void GameManager::start() {
 
 void GameManager::update(float) {
     if (textScore) textScore->text = std::to_string(score);
-    // One line: the label sits in a corner of the HUD, the number beside its caption.
+    // On one line: a label and its number read together at a glance.
     if (textHighscore) textHighscore->text = "Best: " + std::to_string(highscore);
 }
 
@@ -91,6 +91,9 @@ void GameManager::ContinueGame() {
     if (gameOverUIManager) gameOverUIManager->Deactivate();
     if (platformManager) platformManager->RespawnRocketOnNextPlatform();
     if (rocket) rocket->setActive(true);
+    // The crash's motion would destroy the rocket again on its first step.
+    if (rocket)
+        if (auto* p = rocket->getComponent<Player>()) p->PutAtRest();
 }
 
 void GameManager::ResetGame() {
@@ -149,12 +152,23 @@ void GameManager::Resume() {
         if (auto* p = rocket->getComponent<Player>()) p->Resume();
 }
 
+void GameManager::ResumeFromOverlay() {
+    if (pause)
+        PauseGameSwitch();
+    else
+        Resume();
+}
+
 void GameManager::onApplicationPause(bool paused) {
     if (paused && isGameOver) AnalyticsGameOver();
     Pause();
 }
 
-void GameManager::onApplicationFocus(bool) { Resume(); }
+// Focus never resumes: a game the player or the system paused stays paused
+// until the player resumes it. Losing focus pauses, so the run never goes on unseen.
+void GameManager::onApplicationFocus(bool focused) {
+    if (!focused) Pause();
+}
 
 void GameManager::onApplicationQuit() {
     isRestart = false;

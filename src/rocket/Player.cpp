@@ -103,6 +103,7 @@ void Player::fixedUpdate(float dt) {
         falling_timer += dt;
         if (falling_timer >= falling_duration) {
             falling_timer = 0;
+            deathCause = DeathCause::OutOfFuel;
             playSound("Explosion");
             DestroyRocket();
             if (auto* s = scene().findObjectOfType<StatisticsManager>()) countOne(s->total_run_out_of_fuel);
@@ -111,9 +112,14 @@ void Player::fixedUpdate(float dt) {
 }
 
 bool Player::CanLand() {
-    canLand = body && body->velocity().length() < maxLandSpeed;
+    testedSpeed = Speed();
+    canLand = SafeToTouchDown();
     return canLand;
 }
+
+bool Player::SafeToTouchDown() const { return body && body->velocity().length() < maxLandSpeed; }
+
+float Player::Speed() const { return body ? body->velocity().length() : 0.f; }
 
 void Player::updateLandingGear() {
     foundLegs = false;
@@ -186,6 +192,7 @@ void Player::onContactBegin(const eng::Collision& collision) {
     bool destroys = part == "Bottom" ? !canLand : contains(part, "Rocket");
     if (!destroys) return;
     if (immune) return; // the shield takes the hit
+    deathCause = contactDeathCause(part, collision.otherObject ? collision.otherObject->name() : std::string());
     playSound("Explosion");
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();
@@ -242,6 +249,16 @@ void Player::DeployLegs() {
     legs = true;
     foundLegs = true;
     if (animator) animator->setBool("Legs", true);
+}
+
+void Player::PutAtRest() {
+    fireActive = false;
+    canLand = true;
+    falling_timer = 0;
+    if (animator) animator->setBool("canLand", true);
+    if (!body) return;
+    body->setVelocity({});
+    body->setAngularVelocity(0);
 }
 
 void Player::AddTorque(float torque) {

@@ -2,7 +2,7 @@
 
 #include "effects/StarField.h"
 #include "flow/GameManager.h"
-#include "flow/PauseShortcut.h"
+#include "flow/RunShortcuts.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -42,7 +42,7 @@ void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
     gm.chanceForShop = t.chanceForShop;
     gm.chanceForSponsor = t.chanceForSponsor;
     gm.rocketPrefab = rocketTemplate();
-    gmObj.addComponent<game::PauseShortcut>().manager = &gm;
+    gmObj.addComponent<game::RunShortcuts>().manager = &gm;
     parts.gameManagerObject = &gmObj;
     parts.gameManager = &gm;
 }

@@ -100,7 +100,7 @@ TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextScene
              scene().findObjectsOfType(v);
              return v.size();
          },
-         [&] { return audio.volume == 0.3f && audio.sounds.size() == 12 && audio.sounds[0].source; }},
+         [&] { return audio.volume == 0.3f && audio.sounds.size() == 13 && audio.sounds[0].source; }},
     };
 
     engine->loadScene("Game");

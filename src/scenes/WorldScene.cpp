@@ -228,8 +228,8 @@ eng::Template planetSystemTemplate() {
 
                 eng::GameObject& planet = child(root, "PlanetBody");
                 planet.setLayer(kPlanetLayer);
+                // Rock, not a platform body: asteroids bounce off it (only decks and moons burst them).
                 planet.addComponent<eng::CircleCollider2D>().setRadius(t.planetRadius);
-                planet.addComponent<game::PlatformToucher>(); // rocks that hit the planet burst too
                 shapes(planet, art::planet(t.planetRadius, art::planetPalette(eng::Random::shared().range(0, 4))));
 
                 eng::GameObject& pad = child(root, "PlanetPlatform", {0, t.planetRadius + 0.2f});

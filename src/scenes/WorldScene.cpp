@@ -48,6 +48,9 @@ constexpr int kArrowLayer = 12;
 
 // The landing zone reaches 2.2 above the deck: a landed rocket is wholly inside.
 constexpr Vec2 kFieldSize{3.0f, 2.2f};
+// The launch pad's mast, left of the rocket: clear of its fins (0.5) and
+// inside the way-finder's arrow (1.45 at its nearest).
+constexpr float kLaunchTowerX = -1.03f;
 // A rocket's origin stands 0.7 above its feet.
 constexpr float kStandHeight = 0.72f;
 
@@ -87,6 +90,7 @@ void buildPlatformCore(eng::GameObject& root) {
     auto& platform = root.addComponent<game::Platform>();
     platform.indicator_prefab = indicatorTemplate();
     platform.indicator_arrow_prefab = indicatorArrowTemplate();
+    platform.indicator_distance_offset = tuning::world.indicator_distance_offset;
     platform.sponsor_spaceship_distance = 2.5f;
 
     eng::GameObject& body = child(root, "PlatformBody");
@@ -133,6 +137,9 @@ void addLaunchPad(eng::Scene& scene, Vec3 spawnAt) {
     l.lightColor = look.lightColor;
     l.checkedColor = look.lightColor;
     child(pad, "Field", {0, size.y * 0.5f + kFieldSize.y * 0.5f});
+
+    eng::GameObject& tower = child(pad, "Launch Tower", {kLaunchTowerX, size.y * 0.5f});
+    shapes(tower, art::launchTower());
 }
 
 void addMoon(eng::GameObject& root, int index, game::PlanetSystem& system) {
@@ -191,9 +198,9 @@ game::PlayerLandingScore& addLandingScore(eng::Scene& scene, GameSceneParts& par
 eng::Template indicatorTemplate() {
     return {"Indicator", [](eng::GameObject& root) {
                 auto& rect = root.addComponent<eng::UiRect>();
-                rect.size = {420, 170};
+                rect.size = {220, 110};
                 auto& text = root.addComponent<eng::Text>();
-                text.fontSize = 54;
+                text.fontSize = 40;
                 text.color = p::accentWarm;
                 text.shadowColor = p::shadow;
                 text.shadowOffset = {0, -4};
@@ -262,6 +269,8 @@ void addWorld(eng::Scene& scene, GameSceneParts& parts) {
         indicators.indicator_distance = t.indicator_distance;
         indicators.indicator_arrow_distance_further = t.indicator_arrow_distance_further;
         indicators.indicator_arrow_distance_closer = t.indicator_arrow_distance_closer;
+        indicators.indicator_distance_vertical = t.indicator_distance_vertical;
+        indicators.indicator_margin = {t.indicator_margin_x, t.indicator_margin_y};
     }
     if (parts.rocket) addLandingScore(scene, parts);
 

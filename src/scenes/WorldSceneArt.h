@@ -24,8 +24,14 @@ std::vector<eng::Shape> checkedGlow();
 // The mast and board of a shop platform, at the deck's right end (its
 // "SHOP" caption is a separate text).
 std::vector<eng::Shape> shopSign();
-// The launch pad at the start: a wide deck with a gantry; top at y = 0.25.
+// The launch pad at the start: a wide deck; top at y = 0.25.
 PlatformArt launchPad(eng::Vec2 size);
+// The service mast that stands on it beside the rocket, its origin at the
+// foot of the mast, the arm reaching toward +x. Short and close to the
+// rocket, so the way-finder's arrow and label pass outside it.
+inline constexpr float kLaunchTowerWidth = 0.34f;
+inline constexpr float kLaunchTowerHeight = 1.1f;
+std::vector<eng::Shape> launchTower();
 
 struct PlanetColors {
     eng::Color body, band, atmosphere;

@@ -69,11 +69,24 @@ struct WorldTuning {
     // Planet body and its pad.
     float planetRadius = 2.6f;
 
-    // Way-finder: the label 380 canvas units from the screen centre (the
-    // reference canvas is 1080 wide), the arrow just past the rocket's nose.
-    float indicator_distance = 380;
-    float indicator_arrow_distance_further = 2.3f;
-    float indicator_arrow_distance_closer = 1.8f;
+    // Way-finder. The label runs near the screen's edge in the platform's
+    // direction: 430 canvas units to the sides (the reference canvas is 1080
+    // wide), 700 above and below, and never closer to the edges than 110 at
+    // the sides (its half width) or 240 at the top and bottom (the score row
+    // and the fuel gauge). So it stays on screen, and on a tall phone (a view
+    // 7.8 units wide) it passes beside the arrow where the two are level.
+    float indicator_distance = 430;
+    float indicator_distance_vertical = 700;
+    float indicator_margin_x = 110;
+    float indicator_margin_y = 240;
+    // The arrow hugs the rocket: just outside its art (nose 1.22 above its
+    // origin, fins 0.5 to the sides), with the launch pad's mast inside it.
+    float indicator_arrow_distance_further = 1.65f;
+    float indicator_arrow_distance_closer = 1.5f;
+    // The arrow and the number show while the platform is farther than this.
+    // Closer, it is always on screen: the narrowest phone view (9:20) reaches
+    // 3.8 units to either side of the rocket and 7 below it.
+    int indicator_distance_offset = 3;
 
     // Landing grade. The quickest settle is about 1.3 s (through the 2.2-unit
     // zone at the safe touchdown speed, then half a second until the body

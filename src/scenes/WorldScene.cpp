@@ -310,6 +310,7 @@ void addWorld(eng::Scene& scene, GameSceneParts& parts) {
     pm.planetMinRadius = t.planetMinRadius;
     pm.planetMaxRadius = t.planetMaxRadius;
     pm.minRangeFromSpawn = t.minRangeFromSpawn;
+    pm.clearance = {t.approachHeight, t.approachMargin, t.clearanceGap};
 
     parts.platformManager = &pm;
     if (parts.gameManager) parts.gameManager->platformManager = &pm;

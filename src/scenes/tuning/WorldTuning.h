@@ -47,6 +47,16 @@ struct WorldTuning {
     // come back toward the launch pad.
     int minRangeFromSpawn = 14;
 
+    // Room kept around a new platform: nothing of the launch pad, the
+    // platform it is placed around (or a planet and its moons' whole orbits)
+    // in the approach above its landing zone, 2.5 units higher than the zone
+    // (4.7 above the deck, two rocket lengths) and 0.8 wider on either side,
+    // nothing of the new one in theirs, and 1.5 units between solid parts,
+    // so a rocket fits through.
+    float approachHeight = 2.5f;
+    float approachMargin = 0.8f;
+    float clearanceGap = 1.5f;
+
     // Cubes: about one ordinary platform in three carries one.
     float cubeChanceToSpawn = 0.35f;
 

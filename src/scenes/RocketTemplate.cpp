@@ -15,8 +15,8 @@
 #include "rocket/Player.h"
 #include "rocket/PlayerControllerKeyboard.h"
 #include "scenes/Palette.h"
-#include "scenes/RocketArt.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/RocketArt.h"
 #include "scenes/tuning/RocketTuning.h"
 
 namespace scenes {
@@ -39,8 +39,9 @@ void addColliders(eng::Scene& scene, eng::GameObject& root) {
     // upright rocket stands on them.
     eng::GameObject& feet = scene.createObject("Bottom", &root.transform());
     auto& f = feet.addComponent<eng::BoxCollider2D>();
-    f.setSize({1.04f, 0.16f});
-    f.setOffset({0, -0.62f});
+    const eng::Vec2 feetSize{1.04f, 0.16f};
+    f.setSize(feetSize);
+    f.setOffset({0, feetSize.y * 0.5f - kRocketFootHeight});
     f.setFriction(tuning::rocket.feetFriction);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fx/TrailRenderer.h"
 #include "scenes/Palette.h"
 
 namespace scenes::art {
@@ -249,7 +250,8 @@ PlanetColors planetPalette(int index) {
         {Color::rgb(0x8a5ad8), Color::rgb(0xc9a0ff), Color::rgb(0xb07bff)}, // violet gas giant
         {Color::rgb(0x3fae86), Color::rgb(0x9be8c4), Color::rgb(0x5ef0b0)}, // jungle
     };
-    return palettes[static_cast<unsigned>(index) % 4];
+    static_assert(sizeof palettes / sizeof palettes[0] == kPlanetPalettes);
+    return palettes[static_cast<unsigned>(index) % kPlanetPalettes];
 }
 
 std::vector<Shape> planet(float r, const PlanetColors& c) {
@@ -312,6 +314,16 @@ std::vector<Shape> cube() {
         Shape::polyline({{-h * 0.6f, h * 0.2f}, {-h * 0.6f, -h * 0.5f}}, 0.05f, Color{1, 1, 1, 0.55f}),
         Shape::glow({-h * 0.3f, h * 0.75f}, 0.22f, Color{1, 1, 1, 0.8f}).additive(),
     };
+}
+
+void moonTrail(eng::TrailRenderer& trail, float moonRadius) {
+    trail.minVertexDistance = 0.08f;
+    trail.widthStart = moonRadius * 1.5f;
+    trail.widthEnd = 0;
+    trail.colorStart = Color::rgb(0xbfcaff, 0.55f);
+    trail.colorEnd = Color::rgb(0x6f7cff, 0);
+    trail.blend = eng::BlendMode::Add;
+    trail.sortingOrder = -1;
 }
 
 std::vector<Shape> arrow() {

@@ -7,6 +7,10 @@
 #include "platform/core/Math.h"
 #include "platform/render/Shape.h"
 
+namespace eng {
+class TrailRenderer;
+}
+
 namespace scenes::art {
 
 inline constexpr eng::Vec2 kDeckSize{3.2f, 0.4f};
@@ -36,14 +40,29 @@ std::vector<eng::Shape> launchTower();
 struct PlanetColors {
     eng::Color body, band, atmosphere;
 };
-// One of a few planet palettes.
+// One of a few planet palettes, 0 .. kPlanetPalettes - 1.
+inline constexpr int kPlanetPalettes = 4;
 PlanetColors planetPalette(int index);
 std::vector<eng::Shape> planet(float radius, const PlanetColors& colors);
 // The pad on top of a planet: the deck plus struts reaching into the planet.
 PlatformArt planetPad(float planetRadius);
 std::vector<eng::Shape> moon(float radius);
+// A moon's comet tail: a fading blue-white additive ribbon as wide as the moon.
+void moonTrail(eng::TrailRenderer& trail, float moonRadius);
 std::vector<eng::Shape> cube();
 // Points along +y, as the way-finder expects.
 std::vector<eng::Shape> arrow();
+
+// Text of the world's labels: the shop sign's caption (world units, from the
+// sign's origin), the way-finder's label and the landing grade (canvas units;
+// the grade hangs from the top of the screen).
+inline constexpr eng::Vec2 kShopCaptionAt{2.0f, 2.15f};
+inline constexpr float kShopCaptionSize = 0.32f;
+inline constexpr eng::Vec2 kIndicatorLabelSize{220, 110};
+inline constexpr float kIndicatorFontSize = 40;
+inline constexpr eng::Vec2 kIndicatorShadowOffset{0, -4};
+inline constexpr float kGradeLabelTop = -340;
+inline constexpr eng::Vec2 kGradeLabelSize{600, 160};
+inline constexpr float kGradeFontSize = 120;
 
 } // namespace scenes::art

@@ -76,8 +76,26 @@ struct WorldTuning {
     float moonTrailTimeWarmup = 0.35f; // short while whirling, or the ring closes
     float moonLerpDuration = 1.5f;
 
-    // Planet body and its pad.
+    // Planet body and its pad, which stands a little above the surface.
     float planetRadius = 2.6f;
+    float planetPadHeight = 0.2f;
+
+    // Platforms. The landing zone reaches 2.2 above the deck, so a landed
+    // rocket is wholly inside it; decks grip the feet so a landed rocket
+    // does not slide.
+    float fieldWidth = 3.0f;
+    float fieldHeight = 2.2f;
+    float deckFriction = 0.9f;
+    // The launch pad: wider than a platform, an easy first take-off.
+    float launchPadWidth = 4.0f;
+    float launchPadThickness = 0.5f;
+    // Its mast stands left of the rocket: clear of the fins (0.5) and inside
+    // the way-finder's arrow (1.45 from the rocket at its nearest).
+    float launchMastX = -1.03f;
+    // A sponsor ship hovers this high above its platform.
+    float sponsor_spaceship_distance = 2.5f;
+    // A cube is picked up when the rocket comes this close to its centre.
+    float cubePickupRadius = 0.45f;
 
     // Way-finder. The label runs near the screen's edge in the platform's
     // direction: 430 canvas units to the sides (the reference canvas is 1080

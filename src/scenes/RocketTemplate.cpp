@@ -17,6 +17,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketArt.h"
+#include "scenes/RocketFlame.h"
 #include "scenes/tuning/RocketTuning.h"
 
 namespace scenes {
@@ -49,7 +50,7 @@ void addEffects(eng::Scene& scene, eng::GameObject& root) {
     eng::GameObject& fire = scene.createObject("Particle System Fire", &root.transform());
     fire.transform().setLocalPosition({0, -0.5f, 0});
     auto& flame = fire.addComponent<eng::ParticleSystem>();
-    eng::presets::flame(flame);
+    art::rocketFlame(flame);
     flame.sortingOrder = -1; // behind the hull
     flame.setEmission(false);
 

@@ -57,7 +57,7 @@ void buildGameScene(eng::Scene& scene) {
     addGameManager(scene, parts);
 
     eng::GameObject& spawn = scene.createObject("Rocket Spawn");
-    spawn.transform().setPosition({0, tuning::flow.rocketSpawnHeight, 0});
+    spawn.transform().setPosition({0, kRocketFootHeight, 0}); // standing on the launch pad's deck at y = 0
     parts.gameManager->spawn = &spawn;
 
     eng::GameObject& rocket = scene.instantiate(rocketTemplate(), spawn.transform().position(), 0);

@@ -3,19 +3,12 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
 namespace {
 
-// The rocket's hull colliders carry "Rocket" in their names; its feet
-// ("Bottom") and other parts are found through the rocket above them.
-bool isRocketPart(const eng::Collider& c) {
-    for (const eng::Transform* t = &c.transform(); t; t = t->parent())
-        if (t->gameObject().name().find("Rocket") != std::string::npos) return true;
-    return false;
-}
+bool isRocket(const eng::Collider& c) { return c.gameObject().name().find("Rocket") != std::string::npos; }
 
 } // namespace
 
@@ -32,20 +25,20 @@ void ParallaxBlock::fixedUpdate(float dt) {
 }
 
 // The first step in the zone has no stay report: without this, a layer that
-// jumps back over the rocket would jump away again before the report came.
+// jumps onto the rocket would jump on before any report came, and back, for ever.
 void ParallaxBlock::onTriggerEnter(eng::Collider& other) {
-    if (isRocketPart(other)) Reset();
+    if (isRocket(other)) Reset();
 }
 
 void ParallaxBlock::onTriggerStay(eng::Collider& other) {
-    if (isRocketPart(other))
+    if (isRocket(other))
         Reset();
     else
         inside = false;
 }
 
 void ParallaxBlock::onTriggerExit(eng::Collider& other) {
-    if (isRocketPart(other)) inside = false;
+    if (isRocket(other)) inside = false;
 }
 
 } // namespace game

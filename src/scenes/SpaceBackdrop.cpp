@@ -33,6 +33,31 @@ void addFollowing(eng::Scene& scene, eng::GameObject& layer, const tuning::StarL
 
 } // namespace
 
+eng::GameObject& addStarLayer(eng::Scene& scene, const tuning::StarLayerTuning& l,
+                              std::optional<eng::Vec3> rocketStart) {
+    const auto& t = tuning::backdrop;
+    scene.beginConstruction();
+    eng::GameObject& layer = scene.createObject(l.name);
+    layer.transform().setPosition(rocketStart ? eng::Vec3{rocketStart->x, rocketStart->y, 0} : eng::Vec3{});
+    auto& picture = layer.addComponent<game::StarTiles>();
+    picture.tileSize = static_cast<float>(l.tileSize);
+    picture.tilesAcross = t.tilesAcross;
+    picture.stars = l.stars;
+    picture.minRadius = l.minRadius;
+    picture.maxRadius = l.maxRadius;
+    picture.minBrightness = l.minBrightness;
+    picture.maxBrightness = l.maxBrightness;
+    picture.brightShare = l.brightShare;
+    picture.starColor = t.starColor;
+    picture.glows = l.glows;
+    picture.glowRadius = l.glowRadius;
+    picture.glowColors.assign(std::begin(t.nebula), std::end(t.nebula));
+    picture.seed = l.seed;
+    if (rocketStart) addFollowing(scene, layer, l, *rocketStart);
+    scene.endConstruction();
+    return layer;
+}
+
 void addSpaceBackdrop(eng::Scene& scene, std::optional<eng::Vec3> rocketStart) {
     const auto& t = tuning::backdrop;
     scene.beginConstruction();
@@ -43,27 +68,8 @@ void addSpaceBackdrop(eng::Scene& scene, std::optional<eng::Vec3> rocketStart) {
     gradient.bottom = t.skyBottom;
 
     int depth = 1;
-    for (const tuning::StarLayerTuning& l : t.layers) {
-        eng::GameObject& layer = scene.createObject(l.name);
-        layer.setLayer(kSkyLayer + depth++);
-        const eng::Vec3 at = rocketStart ? eng::Vec3{rocketStart->x, rocketStart->y, 0} : eng::Vec3{};
-        layer.transform().setPosition(at);
-        auto& picture = layer.addComponent<game::StarTiles>();
-        picture.tileSize = static_cast<float>(l.tileSize);
-        picture.tilesAcross = t.tilesAcross;
-        picture.stars = l.stars;
-        picture.minRadius = l.minRadius;
-        picture.maxRadius = l.maxRadius;
-        picture.minBrightness = l.minBrightness;
-        picture.maxBrightness = l.maxBrightness;
-        picture.brightShare = l.brightShare;
-        picture.starColor = t.starColor;
-        picture.glows = l.glows;
-        picture.glowRadius = l.glowRadius;
-        picture.glowColors.assign(std::begin(t.nebula), std::end(t.nebula));
-        picture.seed = l.seed;
-        if (rocketStart) addFollowing(scene, layer, l, *rocketStart);
-    }
+    for (const tuning::StarLayerTuning& l : t.layers)
+        addStarLayer(scene, l, rocketStart).setLayer(kSkyLayer + depth++);
     scene.endConstruction();
 }
 

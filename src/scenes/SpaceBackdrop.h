@@ -7,12 +7,20 @@
 #include "platform/core/Math.h"
 
 namespace eng {
+class GameObject;
 class Scene;
+} // namespace eng
+
+namespace scenes::tuning {
+struct StarLayerTuning;
 }
 
 namespace scenes {
 
 // `rocketStart`: where the rocket starts, for layers that follow it; none for fixed layers.
 void addSpaceBackdrop(eng::Scene& scene, std::optional<eng::Vec3> rocketStart);
+// One star layer, placed at `rocketStart` and following the rocket from there, or fixed at the origin.
+eng::GameObject& addStarLayer(eng::Scene& scene, const tuning::StarLayerTuning& layer,
+                              std::optional<eng::Vec3> rocketStart);
 
 } // namespace scenes

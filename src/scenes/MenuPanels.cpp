@@ -29,15 +29,6 @@ namespace {
 namespace p = palette;
 using ui::Place;
 
-eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
-                    eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 eng::Image& card(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place) {
     eng::Image& c = ui::panel(scene, parent, name, place, p::panel, 48);
     c.outlineColor = p::panelEdge;
@@ -70,8 +61,8 @@ IconButton iconButton(eng::Scene& scene, eng::GameObject& parent, const std::str
                       std::function<void()> onClick) {
     eng::Button& b = ui::button(scene, parent, name, place, "", color, std::move(onClick));
     const float h = place.size.y;
-    eng::Image& image = picture(scene, b.gameObject(), name + " Icon",
-                                {{0, 0.5f}, {h * 0.55f, 0}, {h * 0.5f, h * 0.5f}}, std::move(icon));
+    eng::Image& image = ui::picture(scene, b.gameObject(), name + " Icon",
+                                    {{0, 0.5f}, {h * 0.55f, 0}, {h * 0.5f, h * 0.5f}}, std::move(icon));
     eng::Text& label =
         ui::label(scene, b.gameObject(), name + " Label", {{0.5f, 0.5f}, {h * 0.4f, 4}, {place.size.x - h * 1.3f, h}},
                   caption, h * 0.4f, p::textLight);
@@ -100,7 +91,7 @@ void steeringIllustration(eng::Scene& scene, eng::GameObject& box, const MenuWir
     ui::panel(scene, box, "Finger Track", {{0.5f, 1}, {0, -190}, {520, 8}}, p::textMuted.withAlpha(0.35f), 4);
     eng::GameObject& from = ui::group(scene, box, "Finger Left", {{0.5f, 1}, {-260, -190}, {10, 10}});
     eng::GameObject& to = ui::group(scene, box, "Finger Right", {{0.5f, 1}, {260, -190}, {10, 10}});
-    eng::Image& finger = picture(scene, box, "Finger", {{0.5f, 1}, {-260, -190}, {96, 96}}, art::fingerMark());
+    eng::Image& finger = ui::picture(scene, box, "Finger", {{0.5f, 1}, {-260, -190}, {96, 96}}, art::fingerMark());
     auto& mover = box.addComponent<game::UIMoverImage>();
     mover.object_to_move = &finger.gameObject();
     mover.left_anchor = &from;
@@ -108,9 +99,9 @@ void steeringIllustration(eng::Scene& scene, eng::GameObject& box, const MenuWir
     mover.duration = t.swingSeconds;
 
     eng::Image& rocket =
-        picture(scene, box, "Steering Rocket", {{0.5f, 0.5f}, {0, 20}, {200, 300}}, art::steeringRocket());
-    eng::Image& flame = picture(scene, rocket.gameObject(), "Steering Flame",
-                                {{0.5f, 0}, {0, 36}, {70, 100}, {0.5f, 1}}, art::flameFrames().front());
+        ui::picture(scene, box, "Steering Rocket", {{0.5f, 0.5f}, {0, 20}, {200, 300}}, art::steeringRocket());
+    eng::Image& flame = ui::picture(scene, rocket.gameObject(), "Steering Flame",
+                                    {{0.5f, 0}, {0, 36}, {70, 100}, {0.5f, 1}}, art::flameFrames().front());
     auto& flicker = flame.gameObject().addComponent<game::UISpritesAnimation>();
     flicker.sprites = art::flameFrames();
     flicker.duration = t.flameSeconds;

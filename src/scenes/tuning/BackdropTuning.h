@@ -28,8 +28,8 @@ struct BackdropTuning {
     eng::Color skyTop = eng::Color::rgb(0x0d1536);
     eng::Color skyBottom = eng::Color::rgb(0x04060e);
     eng::Color starColor = eng::Color::rgb(0xdde6ff);
-    eng::Color nebula[3] = {eng::Color::rgb(0x5b3cc4, 0.10f), eng::Color::rgb(0x1f6fd1, 0.09f),
-                            eng::Color::rgb(0xb03c8c, 0.07f)};
+    eng::Color nebula[3] = {eng::Color::rgb(0x5b3cc4, 0.16f), eng::Color::rgb(0x1f6fd1, 0.14f),
+                            eng::Color::rgb(0xb03c8c, 0.12f)};
     int tilesAcross = 5;
     StarLayerTuning layers[4] = {
         {"Nebula Layer", 0.94f, 48, 0, 0, 0, 0, 0, 0, 4, 10.f, 7},

@@ -2,6 +2,7 @@
 
 #include "menu/MenuCameraMovement.h"
 #include "menu/MenuManager.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
 namespace game {
@@ -9,7 +10,9 @@ namespace game {
 void MenuKeyboard::update(float) {
     MenuManager* manager = menu.get();
     if (!manager) return;
-    if (eng::Input::keyPressed(eng::Key::Return) || eng::Input::keyPressed(eng::Key::Space)) {
+    // On the release, so the key is not still held (firing the engine) as the run begins.
+    const eng::Input& keys = eng::Engine::current().input();
+    if (keys.released(eng::Key::Return) || keys.released(eng::Key::Space)) {
         manager->PlayButtonSound();
         manager->launchPlayScene();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard habits of a desktop build on the start screen: Enter or Space
-// starts a run; Esc (the phone's back button) slides back to the main panel,
+// starts a run (when let go); Esc (the phone's back button) slides back to the main panel,
 // and quits from there.
 #include "platform/core/Component.h"
 

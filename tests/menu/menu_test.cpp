@@ -103,6 +103,7 @@ TEST_F(MainMenu, EnterOrSpaceStartsARun) {
         loadMenu();
         engine->input().injectKey(key, true);
         frames(2);
+        EXPECT_EQ(engine->activeSceneName(), "Menu") << "the run starts when the key is let go, not held into it";
         engine->input().injectKey(key, false);
         frames(1);
         EXPECT_EQ(engine->activeSceneName(), "Game");

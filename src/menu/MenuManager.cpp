@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "audio/SliderVolumeUpdate.h"
 #include "menu/MenuCameraMovement.h"
 #include "menu/UIFlipImage.h"
 #include "menu/UIRotatorImage.h"
@@ -34,6 +35,19 @@ void MenuManager::UpdateVolumeSlider() {
 
 void MenuManager::SaveSettings() {
     if (DataManager* data = scene().findObjectOfType<DataManager>()) data->SaveData();
+}
+
+void MenuManager::VolumeSliderPressed() {
+    if (SliderVolumeUpdate* link = volume_updater.get()) link->setEnabled(true);
+}
+
+void MenuManager::VolumeSliderReleased() { startRoutine(FinishVolumeChange()); }
+
+eng::Routine MenuManager::FinishVolumeChange() {
+    co_await eng::WaitEndOfFrame{};
+    if (SliderVolumeUpdate* link = volume_updater.get()) link->setEnabled(false);
+    PlayButtonSound();
+    SaveSettings();
 }
 
 void MenuManager::onApplicationPause(bool paused) {

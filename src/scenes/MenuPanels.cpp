@@ -149,12 +149,12 @@ void volumeCard(eng::Scene& scene, eng::GameObject& panel, const MenuWiring& wir
     slider.fillColor = p::accent;
     slider.backgroundColor = p::spaceDeep;
     game::MenuManager* menu = wiring.menu;
-    // Letting go clicks at the new volume and keeps it.
-    slider.onPointerUp.add([menu](const eng::PointerEvent&) {
-        menu->PlayButtonSound();
-        menu->SaveSettings();
-    });
-    track.addComponent<game::SliderVolumeUpdate>().slider = &slider;
+    slider.onPointerDown.add([menu](const eng::PointerEvent&) { menu->VolumeSliderPressed(); });
+    slider.onPointerUp.add([menu](const eng::PointerEvent&) { menu->VolumeSliderReleased(); });
+    auto& link = track.addComponent<game::SliderVolumeUpdate>();
+    link.slider = &slider;
+    link.setEnabled(false);
+    menu->volume_updater = &link;
     auto& shown = percent.gameObject().addComponent<game::GetSliderValueToText>();
     shown.slider = &slider;
     shown.text = &percent;

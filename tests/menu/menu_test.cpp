@@ -159,6 +159,9 @@ TEST_F(MainMenu, VolumeSliderIsHeardAtOnceShownAsPercentAndKeptForTheNextLaunch)
     press("Main Panel", "Options Button");
     eng::GameObject& slider = at("Options Panel", "Volume Slider");
     EXPECT_EQ(text("Options Panel", "Volume Percent").text, "100") << "a first launch plays at full volume";
+    eng::LogCapture log;
+    seconds(1);
+    EXPECT_EQ(log.count("Setting volume"), 0) << "an untouched slider does not fill the log";
 
     // Press a quarter of the way along the track, then let go.
     const eng::Vec2 middle = screenCentre(slider);

@@ -8,18 +8,20 @@ namespace {
 
 using eng::Vec2;
 
-constexpr float kHoverHeight = 2.5f;    // above the spot, where the descent starts
-constexpr float kDescentCone = 0.7f;    // sideways distance from the spot that allows the descent
-constexpr float kDeckClearance = 3.5f;  // sideways distance that clears a platform's deck
-constexpr float kLiftOffHeight = 1.5f;  // straight up off a platform before turning away
-constexpr float kBraking = 1.2f;        // m/s^2 planned for slowing down
+constexpr float kHoverHeight = 2.5f;   // above the spot, where the descent starts
+constexpr float kDescentCone = 0.7f;   // sideways distance from the spot that allows the descent
+constexpr float kDeckClearance = 3.5f; // sideways distance that clears a platform's deck
+constexpr float kLiftOffHeight = 1.5f; // straight up off a platform before turning away
+constexpr float kBraking = 1.2f;       // m/s^2 planned for slowing down
 // Seconds the nose takes to swing round for braking, which a pilot allows for.
 constexpr float kTurnTime = 0.3f;
 constexpr float kRocketRadius = 0.9f;
 
 float wrapDegrees(float a) {
-    while (a > 180) a -= 360;
-    while (a < -180) a += 360;
+    while (a > 180)
+        a -= 360;
+    while (a < -180)
+        a += 360;
     return a;
 }
 
@@ -63,8 +65,10 @@ bool crosses(Vec2 a, Vec2 b, const Box& box) {
             continue;
         }
         float t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
@@ -87,7 +91,8 @@ Vec2 routeAround(const std::vector<SeenDeck>& decks, Vec2 from, Vec2 goal) {
     Box room = roomAround(*nearest);
     if (from.x <= room.minX || from.x >= room.maxX) return {from.x, goal.y};
     float c = nearest->centre.x;
-    float side = std::fabs(goal.x - c) > nearest->halfSize.x ? (goal.x > c ? 1.0f : -1.0f) : (from.x >= c ? 1.0f : -1.0f);
+    float side =
+        std::fabs(goal.x - c) > nearest->halfSize.x ? (goal.x > c ? 1.0f : -1.0f) : (from.x >= c ? 1.0f : -1.0f);
     return {side > 0 ? room.maxX + 0.6f : room.minX - 0.6f, from.y};
 }
 
@@ -179,8 +184,10 @@ Vec2 FlightBrain::desiredVelocity(const PilotView& view, bool& touchdown) {
     if (liftingOff_) {
         float climbed = view.position.y - liftOffFrom_.y;
         float drift = std::fabs(view.position.x - liftOffFrom_.x);
-        if (climbed > kLiftOffHeight || drift > kDeckClearance) liftingOff_ = false;
-        else return {0, 2.5f};
+        if (climbed > kLiftOffHeight || drift > kDeckClearance)
+            liftingOff_ = false;
+        else
+            return {0, 2.5f};
     }
 
     if (std::fabs(across) < kDescentCone && height > -0.2f && height < kHoverHeight + 1.0f) {

@@ -44,10 +44,10 @@ private:
     bool haveLast_ = false;
     eng::Vec2 lastVelocity_;
     float sinceDecision_ = 1e9f;
-    Controls held_;        // what the last decision asked for
-    float thrustFor_ = 0;  // seconds of that decision the engine fires
-    float turnFor_ = 0;    // seconds of it the nose turns
-    float turnRate_ = 90;  // degrees a second a held turn key gives (learnt)
+    Controls held_;       // what the last decision asked for
+    float thrustFor_ = 0; // seconds of that decision the engine fires
+    float turnFor_ = 0;   // seconds of it the nose turns
+    float turnRate_ = 90; // degrees a second a held turn key gives (learnt)
     float lastAngle_ = 0;
     bool turning_ = false;
     float aimError_ = 0;

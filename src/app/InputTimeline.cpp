@@ -33,7 +33,7 @@ const std::map<std::string, eng::Key>& keyNames() {
         {"Space", eng::Key::Space}, {"A", eng::Key::A},           {"D", eng::Key::D},
         {"R", eng::Key::R},         {"Escape", eng::Key::Escape}, {"Return", eng::Key::Return},
         {"Left", eng::Key::Left},   {"Right", eng::Key::Right},   {"Up", eng::Key::Up},
-        {"Down", eng::Key::Down},
+        {"Down", eng::Key::Down},   {"F3", eng::Key::F3},
     };
     return names;
 }

@@ -23,6 +23,10 @@ void PilotLog::observe(const PilotView& view, double now) {
     wasOver_ = view.runOver;
     if (view.runOver || !view.rocketAlive) return;
 
+    // Fuel used is what the tanks lost on the way; a refill on landing does not count.
+    float tanks = tanksLeft(view);
+    if (attemptOpen_ && tanks < lastTanks_) fuelSpent_ += lastTanks_ - tanks;
+    lastTanks_ = tanks;
     if (view.score > lastScore_ && attemptOpen_) close(true, view, now, "");
     lastScore_ = view.score;
     if (view.hasTarget && (!attemptOpen_ || (view.target - attemptTarget_).length() > 0.5f)) open(view, now);
@@ -33,7 +37,8 @@ void PilotLog::open(const PilotView& view, double now) {
     attemptOpen_ = true;
     attemptTarget_ = view.target;
     attemptStart_ = now;
-    fuelAtStart_ = tanksLeft(view);
+    fuelSpent_ = 0;
+    lastTanks_ = tanksLeft(view);
     PlatformAttempt a;
     a.run = run_;
     a.tier = view.tier;
@@ -47,7 +52,7 @@ void PilotLog::close(bool landed, const PilotView& view, double now, const std::
     a.landed = landed;
     a.grade = landed ? view.lastGrade : 0;
     a.seconds = static_cast<float>(now - attemptStart_);
-    a.fuelUsed = fuelAtStart_ - tanksLeft(view);
+    a.fuelUsed = fuelSpent_;
     a.cause = cause;
 }
 
@@ -81,9 +86,11 @@ nlohmann::json PilotLog::toJson() const {
                              {"fuelUsed", a.fuelUsed},
                              {"cause", a.cause}});
     nlohmann::json deaths = nlohmann::json::array();
-    for (const Death& d : deaths_) deaths.push_back({{"run", d.run}, {"score", d.score}, {"cause", d.cause}});
+    for (const Death& d : deaths_)
+        deaths.push_back({{"run", d.run}, {"score", d.score}, {"cause", d.cause}});
     int landed = 0;
-    for (const PlatformAttempt& a : attempts_) landed += a.landed;
+    for (const PlatformAttempt& a : attempts_)
+        landed += a.landed;
     return {{"runs", run_}, {"landed", landed}, {"platforms", platforms}, {"deaths", deaths}};
 }
 

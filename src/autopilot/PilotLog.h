@@ -51,7 +51,8 @@ private:
     bool attemptOpen_ = false;
     eng::Vec2 attemptTarget_;
     double attemptStart_ = 0;
-    float fuelAtStart_ = 0;
+    float fuelSpent_ = 0; // tanks used since the attempt began
+    float lastTanks_ = 0;
     int run_ = 0;
     int lastScore_ = 0;
     bool wasOver_ = true; // a new run starts the book

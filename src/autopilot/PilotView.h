@@ -33,23 +33,23 @@ struct PilotView {
     bool rocketAlive = false; // the rocket is there and not destroyed
     bool runOver = false;
     int score = 0;
-    int tier = 1;             // the distance band the next platform was placed in
-    int lastGrade = 0;        // the grade shown for the last landing, percent
+    int tier = 1;      // the distance band the next platform was placed in
+    int lastGrade = 0; // the grade shown for the last landing, percent
 
     eng::Vec2 position, velocity;
-    float angle = 0;           // degrees, counter-clockwise, 0 = nose up
+    float angle = 0; // degrees, counter-clockwise, 0 = nose up
     float fuel = 0, maxFuel = 0;
-    int cans = 0;              // spare fuel cans shown on the gauge
+    int cans = 0; // spare fuel cans shown on the gauge
     bool tankEmpty = false;
-    bool lightGreen = false;   // the landing-speed light
+    bool lightGreen = false; // the landing-speed light
     bool legsDown = false;
-    float safeSpeed = 0;       // the speed at which the light turns red
+    float safeSpeed = 0; // the speed at which the light turns red
 
     bool hasTarget = false;
-    eng::Vec2 target;          // where the rocket stands on the next platform
-    float targetAngle = 0;     // that platform's tilt
+    eng::Vec2 target;      // where the rocket stands on the next platform
+    float targetAngle = 0; // that platform's tilt
     bool hasHome = false;
-    eng::Vec2 home;            // where it stood on the platform last landed on
+    eng::Vec2 home; // where it stood on the platform last landed on
 
     std::vector<SeenBody> hazards; // asteroids and moons in view
     std::vector<SeenBody> planets; // planet bodies in view

@@ -733,4 +733,34 @@ TEST(Tessellate, ReusedMeshDoesNotReallocate) {
     EXPECT_EQ(m.indices.size(), count);
 }
 
+// The short way for round circles gives the outline the general polygon fill
+// gives a not-quite-round ellipse: same vertices, same soft edge, same triangles.
+TEST(Tessellate, RoundCirclesMatchTheGeneralFill) {
+    struct Case {
+        const char* what;
+        eng::Affine2 map;
+        float radius;
+    } cases[] = {
+        {"plain scale", eng::Affine2::scaling({40, 40}), 1.5f},
+        {"world to pixels (mirrored)", eng::Affine2::worldToPixels({3, -2}, 54, {540, 960}), 0.03f},
+        {"turned", eng::Affine2::translation({100, 80}) * eng::Affine2::rotation(33) * eng::Affine2::scaling({25, 25}),
+         2},
+        {"large", eng::Affine2::scaling({300, 300}), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::Mesh round, general;
+        eng::tess::circle(round, c.map, {0.5f, -0.25f}, c.radius, {1, 1, 1, 1});
+        eng::tess::ellipse(general, c.map, {0.5f, -0.25f}, {c.radius, c.radius * (1 + 1e-6f)}, {1, 1, 1, 1});
+        ASSERT_EQ(round.vertices.size(), general.vertices.size());
+        ASSERT_FALSE(round.vertices.empty());
+        EXPECT_EQ(round.indices.size(), general.indices.size());
+        for (std::size_t i = 0; i < round.vertices.size(); ++i) {
+            EXPECT_NEAR(round.vertices[i].pos.x, general.vertices[i].pos.x, 0.01f) << i;
+            EXPECT_NEAR(round.vertices[i].pos.y, general.vertices[i].pos.y, 0.01f) << i;
+            EXPECT_EQ(round.vertices[i].color, general.vertices[i].color) << i;
+        }
+    }
+}
+
 } // namespace

@@ -115,6 +115,37 @@ void ellipseRim(std::vector<Vec2>& out, const Affine2& m, Vec2 centre, Vec2 radi
     }
 }
 
+// The map keeps angles and scales all directions alike (turns, uniform scale, a mirror).
+bool isSimilarity(const Affine2& m, float& scale) {
+    const float sx = m.a * m.a + m.b * m.b, sy = m.c * m.c + m.d * m.d;
+    const float dot = m.a * m.c + m.b * m.d;
+    if (!(sx > 0) || std::fabs(sx - sy) > 1e-5f * sx || std::fabs(dot) > 1e-5f * sx) return false;
+    scale = std::sqrt(sx);
+    return true;
+}
+
+// A soft-edged circle under a similarity map: what fillConvexPx makes of the
+// regular outline, without its general work. Each rim point's mitred normal
+// is its radial direction, the mitre 1 / cos(pi / segments).
+void featheredCircle(Mesh& m, const Affine2& toPixels, float scale, Vec2 centre, float radius, int segments,
+                     Color color) {
+    const Vec2 mid = toPixels.apply(centre);
+    const float off = m.featherPx * 0.5f / std::cos(kPi / float(segments));
+    const int base = int(m.vertices.size());
+    for (Vec2 u : unitCircle(segments)) {
+        const Vec2 d = toPixels.applyLinear(u);
+        const Vec2 rim = mid + d * radius, normal = d * (off / scale);
+        m.vertices.push_back({rim - normal, color});
+        m.vertices.push_back({rim + normal, color.withAlpha(0)});
+    }
+    for (int i = 1; i + 1 < segments; ++i)
+        pushTriangle(m, base, base + 2 * i, base + 2 * (i + 1));
+    for (int i = 0; i < segments; ++i) {
+        int a = base + 2 * i, b = base + 2 * ((i + 1) % segments);
+        pushQuad(m, a, a + 1, b + 1, b);
+    }
+}
+
 // The polyline in `px` (pixels, repeats allowed), with widths already in pixels.
 void strokePx(Mesh& m, std::vector<Vec2>& px, float widthStartPx, float widthEndPx, Color c0, Color c1, bool closed) {
     dropRepeats(px, nullptr, closed);
@@ -180,6 +211,13 @@ int circleSegments(float radiusPx) {
 
 void ellipse(Mesh& mesh, const Affine2& toPixels, Vec2 centre, Vec2 radii, Color color) {
     int segments = circleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)) * toPixels.maxScale());
+    float scale = 0;
+    // Stars, particles, dots: most circles take the short way (a tenth of a pixel or more across).
+    if (radii.x == radii.y && radii.x > 0 && mesh.featherPx > 0 && isSimilarity(toPixels, scale) &&
+        radii.x * scale > 0.05f) {
+        featheredCircle(mesh, toPixels, scale, centre, radii.x, segments, color);
+        return;
+    }
     mesh.scratchA.clear();
     ellipseRim(mesh.scratchA, toPixels, centre, radii, 0, 360, segments, false);
     fillConvexPx(mesh, mesh.scratchA, color, nullptr);

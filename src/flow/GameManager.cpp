@@ -6,6 +6,7 @@
 #include "audio/VolumeText.h"
 #include "flow/GameOverUIManager.h"
 #include "hazards/AsteroidManager.h"
+#include "persistence/Counters.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
@@ -59,15 +60,15 @@ void GameManager::update(float) {
 }
 
 void GameManager::AddScore(int amount) {
-    score += amount;
+    score = addWithinLimits(score, amount);
     if (score > highscore) highscore = score;
-    if (stats) stats->total_score += 1;
+    if (stats) countOne(stats->total_score);
 }
 
 void GameManager::AddCubes(int amount) {
-    cubes += amount;
+    cubes = addWithinLimits(cubes, amount);
     if (textCubes) textCubes->text = std::to_string(cubes);
-    if (amount >= 1 && stats) stats->total_cubes += 1;
+    if (amount >= 1 && stats) countOne(stats->total_cubes);
 }
 
 void GameManager::AddMaxAsteroidCount(int value) {

@@ -7,6 +7,7 @@
 
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
+#include "persistence/Counters.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -105,7 +106,7 @@ void Player::fixedUpdate(float dt) {
             deathCause = DeathCause::OutOfFuel;
             playSound("Explosion");
             DestroyRocket();
-            if (auto* s = scene().findObjectOfType<StatisticsManager>()) s->total_run_out_of_fuel += 1;
+            if (auto* s = scene().findObjectOfType<StatisticsManager>()) countOne(s->total_run_out_of_fuel);
         }
     }
 }
@@ -197,9 +198,9 @@ void Player::onContactBegin(const eng::Collision& collision) {
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
     const std::string& other = collision.otherObject->name();
-    if (contains(other, "Platform") || contains(other, "Planet")) stats->total_deaths_platform += 1;
-    if (contains(other, "Moon")) stats->total_deaths_moon += 1;
-    if (contains(other, "Asteroid")) stats->total_deaths_asteroids += 1;
+    if (contains(other, "Platform") || contains(other, "Planet")) countOne(stats->total_deaths_platform);
+    if (contains(other, "Moon")) countOne(stats->total_deaths_moon);
+    if (contains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);
 }
 
 void Player::DestroyRocket() {

@@ -46,15 +46,6 @@ eng::SpritePtr fuelCanIcon() {
     return s;
 }
 
-eng::Image& icon(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                 eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {
     eng::GameObject& surface = ui::fullScreen(scene, canvas, "Touch Surface");
     surface.addComponent<eng::TouchSurface>();
@@ -72,8 +63,9 @@ void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     auto& best =
         ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 70}, {0, 1}}, "Best: 0", 44, p::textMuted);
     best.alignment = eng::TextAlign::Left;
+    best.shrinkToFit = true; // a long best score stays clear of the score
     ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48).raycastTarget = false;
-    icon(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
+    ui::picture(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
     auto& cubes = ui::label(scene, canvas, "CubeCount", {{1, 1}, {-140, -100}, {140, 90}}, "0", 52, p::textLight);
     cubes.alignment = eng::TextAlign::Left;
 }
@@ -83,7 +75,7 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
     // Only buttons take touches from the touch surface: a thumb resting on
     // the gauge still flies and steers.
     ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60).raycastTarget = false;
-    icon(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
+    ui::picture(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
     eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {125, 0}, {330, 34}, {0, 0.5f}});
     auto& slider = sliderObj.addComponent<eng::Slider>();
     slider.minValue = 0;
@@ -100,8 +92,8 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
     eng::Ref<eng::GameObject>* slots[] = {&fuel->fuel_can_1, &fuel->fuel_can_2, &fuel->fuel_can_3, &fuel->fuel_can_4,
                                           &fuel->fuel_can_5};
     for (int i = 0; i < 5; ++i) {
-        eng::Image& can = icon(scene, gauge, "Fuel Can " + std::to_string(i + 1),
-                               {{0, 0.5f}, {500.f + 44.f * i, 0}, {42, 54}}, fuelCanIcon());
+        eng::Image& can = ui::picture(scene, gauge, "Fuel Can " + std::to_string(i + 1),
+                                      {{0, 0.5f}, {500.f + 44.f * i, 0}, {42, 54}}, fuelCanIcon());
         *slots[i] = &can.gameObject();
     }
     auto& count = ui::label(scene, gauge, "Fuel Cans Left", {{1, 0.5f}, {-50, 0}, {80, 70}}, "x0", 40, p::textMuted);
@@ -118,7 +110,7 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
     game::GameManager* gm = parts.gameManager;
     eng::Button& button = ui::button(scene, canvas, "Pause Button", {{1, 1}, {-90, -230}, {110, 110}}, "", p::panel,
                                      [gm] { gm->PauseGameSwitch(); });
-    icon(scene, button.gameObject(), "Pause Icon", {{0.5f, 0.5f}, {}, {60, 60}}, pauseIcon());
+    ui::picture(scene, button.gameObject(), "Pause Icon", {{0.5f, 0.5f}, {}, {60, 60}}, pauseIcon());
 
     // On a canvas of its own above the game-over screens, so a pause at any
     // moment of the run can always be resumed.

@@ -18,6 +18,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketArt.h"
+#include "scenes/RocketFlame.h"
 #include "scenes/tuning/RocketTuning.h"
 
 namespace scenes {
@@ -40,8 +41,9 @@ void addColliders(eng::Scene& scene, eng::GameObject& root) {
     // upright rocket stands on them.
     eng::GameObject& feet = scene.createObject("Bottom", &root.transform());
     auto& f = feet.addComponent<eng::BoxCollider2D>();
-    f.setSize({1.04f, 0.16f});
-    f.setOffset({0, -0.62f});
+    const eng::Vec2 feetSize{1.04f, 0.16f};
+    f.setSize(feetSize);
+    f.setOffset({0, feetSize.y * 0.5f - kRocketFootHeight});
     f.setFriction(tuning::rocket.feetFriction);
 }
 
@@ -49,7 +51,7 @@ void addEffects(eng::Scene& scene, eng::GameObject& root) {
     eng::GameObject& fire = scene.createObject("Particle System Fire", &root.transform());
     fire.transform().setLocalPosition({0, -0.5f, 0});
     auto& flame = fire.addComponent<eng::ParticleSystem>();
-    eng::presets::flame(flame);
+    art::rocketFlame(flame);
     flame.sortingOrder = -1; // behind the hull
     flame.setEmission(false);
 

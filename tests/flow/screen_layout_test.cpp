@@ -96,9 +96,17 @@ protected:
             SCOPED_TRACE(screen + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
             TextBoxBackend backend(size);
             scene().system<eng::RenderSystem>().render(backend);
-            const std::vector<Box> buttons = buttonBoxes(size);
-            ASSERT_FALSE(backend.texts.empty());
             const Box view{"view", -1, -1, float(size.w) + 1, float(size.h) + 1};
+            // What lies wholly outside the view belongs to another panel of
+            // the menu's strip, which the camera slides to; what the view
+            // shows must be whole.
+            auto onScreen = [&view](std::vector<Box> boxes) {
+                std::erase_if(boxes, [&view](const Box& b) { return !view.overlaps(b); });
+                return boxes;
+            };
+            backend.texts = onScreen(std::move(backend.texts));
+            const std::vector<Box> buttons = onScreen(buttonBoxes(size));
+            ASSERT_FALSE(backend.texts.empty());
             for (const std::vector<Box>* list : {&std::as_const(backend.texts), &buttons})
                 for (const Box& b : *list)
                     EXPECT_TRUE(view.contains(b)) << b.describe() << " leaves the view";

@@ -14,6 +14,7 @@
 #include "rocket/Fuel.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerControllerKeyboard.h"
+#include "rocket/SpeedLight.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketArt.h"
@@ -82,8 +83,7 @@ eng::Template rocketTemplate() {
                 auto& animator = root.addComponent<eng::Animator>();
                 auto& look = root.addComponent<game::RocketLook>();
                 look.animator = &animator;
-                look.legs = art.legs;
-                look.light = art.light;
+                look.legs = art.legs; // the lamp follows the speed rule itself, below
 
                 auto& engine = root.addComponent<eng::AudioSource>();
                 engine.setClip(engineLoopClip());
@@ -106,6 +106,15 @@ eng::Template rocketTemplate() {
                 player.endPitch = t.endPitch;
                 player.soundPitchAcceleration = t.soundPitchAcceleration;
                 player.soundVolumeAcceleration = t.soundVolumeAcceleration;
+
+                addSpeedReadout(scene, root, player);
+
+                auto& light = root.addComponent<game::SpeedLight>();
+                light.player = &player;
+                light.lamp = art.light;
+                light.glow = art.lightGlow;
+                light.safe = eng::Color::rgb(0x3dffa2);
+                light.unsafe = eng::Color::rgb(0xff4d5e);
 
                 auto& drag = root.addComponent<game::CustomDragRotate>();
                 drag.rotationSpeed = t.rotationSpeed;

@@ -175,6 +175,9 @@ game::PlayerLandingScore& addLandingScore(eng::Scene& scene, GameSceneParts& par
                       {{0.5f, 1}, {0, art::kGradeLabelTop}, art::kGradeLabelSize}, "", art::kGradeFontSize, p::accent);
         auto& flash = label.gameObject().addComponent<game::GradeFlash>();
         flash.label = &label;
+        flash.word = &ui::label(scene, label.gameObject(), "Landing Grade Word", {{0.5f, 1}, {0, 50}, {600, 80}}, "",
+                                64, p::accent);
+        flash.grader = &grade;
         flash.good = p::accent;
         flash.fair = p::accentWarm;
         flash.poor = p::danger;

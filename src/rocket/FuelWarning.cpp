@@ -17,14 +17,18 @@ bool FuelWarning::IsLow() const {
     return f && f->CanCount() == 0 && f->current_fuel < lowFraction * f->max_fuel;
 }
 
+void FuelWarning::start() {
+    if (cansLeft) countColor_ = cansLeft->color;
+}
+
 void FuelWarning::update(float dt) {
     const Fuel* f = fuel.get();
     if (!f) return;
+    const bool low = IsLow();
     if (cansLeft) {
         cansLeft->text = "x" + std::to_string(f->CanCount());
-        cansLeft->color = f->CanCount() == 0 ? warning : normal;
+        cansLeft->color = low ? warning : countColor_;
     }
-    const bool low = IsLow();
     if (!low) {
         warned_ = false; // refilled, or a can in reserve: the next tank warns again
         phase_ = 0;

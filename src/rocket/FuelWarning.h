@@ -27,11 +27,13 @@ public:
     // No spare can and the gauge below the warning level.
     bool IsLow() const;
 
+    void start() override;
     void update(float dt) override;
 
 private:
     bool warned_ = false; // the sound has played for this tank
     float phase_ = 0;     // of the pulse, in turns
+    eng::Color countColor_{1, 1, 1, 1};
 };
 
 } // namespace game

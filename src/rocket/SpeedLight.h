@@ -21,7 +21,7 @@ public:
     eng::Ref<eng::ShapeRenderer> glow; // editor-set: its first shape is the halo, or none
     eng::Color safe, unsafe;           // editor-set
     float blinkHz = 5;                 // editor-set
-    float glowAlpha = 0.55f;           // editor-set
+    float glowAlpha = 0.9f;            // editor-set
 
     void update(float dt) override;
 };

@@ -30,7 +30,7 @@ Modal modalCard(eng::Scene& scene, eng::GameObject& canvas, const std::string& n
 }
 
 void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
-    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 250}, {1000, 420}});
+    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 140}, {1000, 420}});
     ui::label(scene, title, "Game Over Caption", {{0.5f, 1}, {0, -60}, {1000, 120}}, "GAME OVER", 72, p::danger);
     auto& line = ui::label(scene, title, "Game Over Line", {{0.5f, 0.5f}, {0, -40}, {960, 260}}, "", 88, p::textLight);
     line.wrap = true;
@@ -39,6 +39,8 @@ void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManage
     auto& cause = ui::label(scene, title, "Game Over Cause", {{0.5f, 0}, {0, -30}, {980, 110}}, "", 50, p::accentWarm);
     cause.wrap = true;
     cause.shrinkToFit = true;
+    cause.shadowColor = p::shadow; // it may sit over the world's art
+    cause.shadowOffset = {0, -4};
     screens.gameovertext = &title;
     screens.title = &line;
     screens.cause = &cause;

@@ -69,8 +69,8 @@ RocketParts addRocketArt(eng::Scene& scene, eng::GameObject& root) {
     parts.light = &lamp;
     eng::GameObject& haloObj = scene.createObject("Landing Light Halo", &lampObj.transform());
     auto& halo = haloObj.addComponent<eng::ShapeRenderer>();
-    halo.sortingOrder = 4;
-    halo.add(Shape::glow({}, 0.55f, eng::Color{1, 1, 1, 0.5f}).additive());
+    halo.sortingOrder = -2; // behind the hull: an aura around the rocket
+    halo.add(Shape::glow({}, 0.95f, eng::Color{1, 1, 1, 0.5f}));
     parts.lightGlow = &halo;
     return parts;
 }

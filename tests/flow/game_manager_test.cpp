@@ -316,23 +316,7 @@ TEST_P(PauseSequences, StayPausedUntilTheResumeButton) {
     loadGame();
     frames(10);
     for (const char* op = c.script; *op; ++op) {
-        switch (*op) {
-        case 'B':
-            tap(*scene().find("Pause Button"));
-            break;
-        case 'P':
-            engine->notifyPause(true);
-            break;
-        case 'R':
-            engine->notifyPause(false);
-            break;
-        case 'L':
-            engine->notifyFocus(false);
-            break;
-        case 'G':
-            engine->notifyFocus(true);
-            break;
-        }
+        if (!notifyByLetter(*op) && *op == 'B') tap(*scene().find("Pause Button"));
         frames(1);
     }
     frames(30);

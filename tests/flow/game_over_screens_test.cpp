@@ -156,6 +156,10 @@ TEST_P(PauseDuringGameOver, NeverLocksThePlayerIn) {
     gm().AddScore(1);
     frames(10);
     for (const char* op = c.script; *op; ++op) {
+        if (notifyByLetter(*op)) {
+            frames(1);
+            continue;
+        }
         switch (*op) {
         case 'C':
             crashRocket();
@@ -173,18 +177,6 @@ TEST_P(PauseDuringGameOver, NeverLocksThePlayerIn) {
             break;
         case 'B':
             gm().PauseGameSwitch();
-            break;
-        case 'P':
-            engine->notifyPause(true);
-            break;
-        case 'R':
-            engine->notifyPause(false);
-            break;
-        case 'L':
-            engine->notifyFocus(false);
-            break;
-        case 'G':
-            engine->notifyFocus(true);
             break;
         }
         frames(1);

@@ -146,6 +146,10 @@ TEST_F(ScreenLayout, MenuAndRunScreensFitEveryWindow) {
     checkScreen("run");
     EXPECT_EQ(scene().find("HighScore")->getComponent<eng::Text>()->text.find('\n'), std::string::npos)
         << "\"Best:\" and its value on one line";
+
+    gm().Pause();
+    frames(2);
+    checkScreen("pause");
 }
 
 TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {

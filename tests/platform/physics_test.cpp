@@ -533,10 +533,10 @@ TEST_F(PhysicsTest, ValuesThatAreNotFiniteNeverReachTheBodies) {
          [nan](GameObject& o, Rigidbody2D&) {
              o.transform().setPosition({nan, 0});
          }},
-        {"moved to 1e39",
+        {"moved to minus infinity",
          {1, 2},
-         [](GameObject& o, Rigidbody2D&) {
-             o.transform().setPosition({1e39f * 10, 0});
+         [inf](GameObject& o, Rigidbody2D&) {
+             o.transform().setPosition({0, -inf});
          }},
         {"rotated by infinity", {1, 2}, [inf](GameObject& o, Rigidbody2D&) { o.transform().setRotation(inf); }},
         {"a NaN velocity",

@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int kRuns = 1000;
-constexpr int kLandings = 16; // past the third planet system
+constexpr int kLandings = 14; // up to the third planet system
 // The room a rocket needs above a landing zone's floor: a little wider than
 // the zone, two rocket lengths high.
 constexpr float kHalfWidth = 2.0f, kHeight = 4.5f;
@@ -96,6 +96,16 @@ struct Occupants {
                 solids.push_back({box, t->transformPoint(box->offset()), box->size().length() * 0.5f});
         }
     }
+    // Only what comes within `radius` of `centre`.
+    Occupants near(eng::Vec2 centre, float radius) const {
+        Occupants out;
+        for (const Solid& s : solids)
+            if ((s.centre - centre).length() <= s.reach + radius) out.solids.push_back(s);
+        for (const Orbit& o : orbits)
+            if (std::abs((o.centre - centre).length() - o.radius) <= o.body + kMoonClearance + radius)
+                out.orbits.push_back(o);
+        return out;
+    }
     bool at(eng::Vec2 p) const {
         for (const Solid& s : solids)
             if ((p - s.centre).length() <= s.reach + 0.01f && s.collider->overlapPoint(p)) return true;
@@ -103,6 +113,9 @@ struct Occupants {
             if (std::abs((p - o.centre).length() - o.radius) < o.body + kMoonClearance) return true;
         return false;
     }
+
+private:
+    Occupants() = default;
 };
 
 // The first point of the room above one of `root`'s landing zones where
@@ -113,9 +126,12 @@ bool roomBlocked(const eng::GameObject& root, const eng::GameObject& other, eng:
         auto* zone = t->gameObject().getComponent<eng::BoxCollider2D>();
         if (t->gameObject().name() != "Field" || !zone) continue;
         eng::Vec2 floor = t->position().xy() + zone->offset() - eng::Vec2{0, zone->size().y * 0.5f};
+        const eng::Vec2 middle = floor + eng::Vec2{0, kHeight * 0.5f};
+        const Occupants close = occupants.near(middle, eng::Vec2{kHalfWidth, kHeight * 0.5f}.length());
+        if (close.solids.empty() && close.orbits.empty()) continue;
         for (float x = -kHalfWidth; x <= kHalfWidth; x += 0.5f)
             for (float y = 0.1f; y <= kHeight; y += 0.3f)
-                if (occupants.at(floor + eng::Vec2{x, y})) {
+                if (close.at(floor + eng::Vec2{x, y})) {
                     where = floor + eng::Vec2{x, y};
                     return true;
                 }

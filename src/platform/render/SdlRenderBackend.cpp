@@ -55,6 +55,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::createForWindow(SDL_Window* 
     }
     auto state = std::make_unique<State>();
     state->window = window;
+    // A software renderer shows its frames through the window system's own
+    // image transfer, not through an OpenGL texture: without a GPU, setting up
+    // OpenGL costs more than the rest of start-up. Only the software renderer
+    // reads this; the environment variable still overrides it.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     state->renderer = SDL_CreateRenderer(window, -1, flags);
     if (!state->renderer) {
@@ -128,6 +133,7 @@ void SdlRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, int
     // which lose additive blending. Nudging vertices by less than its pixel
     // precision (differently within a triangle) keeps them triangles.
     const bool nudge = s_->snapToPixels && blend == BlendMode::Add;
+    bool opaque = blend == BlendMode::Alpha;
     for (int i = 0; i < nv; ++i) {
         const Vertex& in = v[i];
         if (!std::isfinite(in.pos.x) || !std::isfinite(in.pos.y)) return warnGeometryOnce("a position is not finite");
@@ -144,8 +150,13 @@ void SdlRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, int
                             {channelToByte(in.color.r), channelToByte(in.color.g), channelToByte(in.color.b),
                              channelToByte(in.color.a)},
                             {0, 0}};
+        opaque = opaque && out[i].color.a == 255;
     }
-    SDL_SetRenderDrawBlendMode(s_->renderer, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    // Blending an opaque colour gives the colour itself; the software
+    // renderer copies it several times faster (a full-screen backdrop).
+    SDL_SetRenderDrawBlendMode(s_->renderer, blend == BlendMode::Add ? SDL_BLENDMODE_ADD
+                                             : opaque                ? SDL_BLENDMODE_NONE
+                                                                     : SDL_BLENDMODE_BLEND);
     // SDL checks the counts and every index, and draws nothing when one is wrong.
     if (SDL_RenderGeometry(s_->renderer, nullptr, out.data(), nv, idx, idx ? ni : 0) != 0)
         warnGeometryOnce(SDL_GetError());

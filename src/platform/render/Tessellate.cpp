@@ -42,6 +42,38 @@ void pushQuad(Mesh& m, int a, int b, int c, int d) {
     pushTriangle(m, a, c, d);
 }
 
+// Room for `n` more vertices (indices), returning the first: the loops that
+// make thousands a frame write through it instead of checking capacity each time.
+Vertex* addVertices(Mesh& m, int n) {
+    const std::size_t at = m.vertices.size();
+    m.vertices.resize(at + std::size_t(n));
+    return m.vertices.data() + at;
+}
+
+int* addIndices(Mesh& m, int n) {
+    const std::size_t at = m.indices.size();
+    m.indices.resize(at + std::size_t(n));
+    return m.indices.data() + at;
+}
+
+// Triangles of a soft-edged convex outline of `n` points whose inner and
+// outer vertices alternate from `base`: a fan over the inner ones, then a
+// band of quads out to the outer ones.
+void featheredFanIndices(Mesh& m, int base, int n) {
+    int* ix = addIndices(m, 3 * (n - 2) + 6 * n);
+    for (int i = 1; i + 1 < n; ++i) {
+        *ix++ = base;
+        *ix++ = base + 2 * i;
+        *ix++ = base + 2 * (i + 1);
+    }
+    for (int i = 0; i < n; ++i) {
+        const int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
+        const int quad[6] = {a, a + 1, b + 1, a, b + 1, b};
+        for (int q : quad)
+            *ix++ = q;
+    }
+}
+
 // Fills the convex outline in `rim` (pixels, either winding) with one colour
 // or, when `colors` is given, one per outline point. Consumes `rim`.
 void fillConvexPx(Mesh& m, std::vector<Vec2>& rim, Color color, std::vector<Color>* colors) {
@@ -67,6 +99,7 @@ void fillConvexPx(Mesh& m, std::vector<Vec2>& rim, Color color, std::vector<Colo
     // Each outline point becomes an opaque inner vertex and a transparent outer
     // one, half the feather inside and outside along the mitred normal.
     const float outward = area2 > 0 ? -1.f : 1.f; // perp() points inward on a positive winding
+    Vertex* out = addVertices(m, 2 * n);
     for (int i = 0; i < n; ++i) {
         Vec2 prev = rim[(i + n - 1) % n], cur = rim[i], next = rim[(i + 1) % n];
         Vec2 n0 = perp((cur - prev).normalized()) * outward;
@@ -76,15 +109,10 @@ void fillConvexPx(Mesh& m, std::vector<Vec2>& rim, Color color, std::vector<Colo
         float miter = 1.f / std::max(nv.dot(n1), 1.f / kMaxMiter);
         Vec2 off = nv * (miter * feather * 0.5f);
         Color c = colorAt(i);
-        m.vertices.push_back({cur - off, c});
-        m.vertices.push_back({cur + off, c.withAlpha(0)});
+        out[2 * i] = {cur - off, c};
+        out[2 * i + 1] = {cur + off, c.withAlpha(0)};
     }
-    for (int i = 1; i + 1 < n; ++i)
-        pushTriangle(m, base, base + 2 * i, base + 2 * (i + 1));
-    for (int i = 0; i < n; ++i) {
-        int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
-        pushQuad(m, a, a + 1, b + 1, b);
-    }
+    featheredFanIndices(m, base, n);
 }
 
 // (cos, sin) of the k-th of `segments` equal steps round a full turn, made
@@ -132,18 +160,14 @@ void featheredCircle(Mesh& m, const Affine2& toPixels, float scale, Vec2 centre,
     const Vec2 mid = toPixels.apply(centre);
     const float off = m.featherPx * 0.5f / std::cos(kPi / float(segments));
     const int base = int(m.vertices.size());
+    Vertex* out = addVertices(m, 2 * segments);
     for (Vec2 u : unitCircle(segments)) {
         const Vec2 d = toPixels.applyLinear(u);
         const Vec2 rim = mid + d * radius, normal = d * (off / scale);
-        m.vertices.push_back({rim - normal, color});
-        m.vertices.push_back({rim + normal, color.withAlpha(0)});
+        *out++ = {rim - normal, color};
+        *out++ = {rim + normal, color.withAlpha(0)};
     }
-    for (int i = 1; i + 1 < segments; ++i)
-        pushTriangle(m, base, base + 2 * i, base + 2 * (i + 1));
-    for (int i = 0; i < segments; ++i) {
-        int a = base + 2 * i, b = base + 2 * ((i + 1) % segments);
-        pushQuad(m, a, a + 1, b + 1, b);
-    }
+    featheredFanIndices(m, base, segments);
 }
 
 // The polyline in `px` (pixels, repeats allowed), with widths already in pixels.
@@ -298,24 +322,31 @@ void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, 
     const int segments = std::min(kMaxSegments, circleSegments(std::fabs(radius) * toPixels.maxScale()));
     const int base = int(mesh.vertices.size());
     const Vec2 mid = toPixels.apply(centre);
-    mesh.vertices.push_back({mid, color});
     // The rings share their directions: the outer rim, scaled towards the centre.
     mesh.scratchA.clear();
     for (Vec2 u : unitCircle(segments))
         mesh.scratchA.push_back(toPixels.applyLinear(u * radius));
+    Vertex* out = addVertices(mesh, 1 + kRings * segments);
+    *out++ = {mid, color};
     for (int ring = 1; ring <= kRings; ++ring) {
         float t = float(ring) / kRings, fade = (1 - t) * (1 - t);
         Color c = color.withAlpha(color.a * fade);
         for (Vec2 d : mesh.scratchA)
-            mesh.vertices.push_back({mid + d * t, c});
+            *out++ = {mid + d * t, c};
     }
-    for (int k = 0; k < segments; ++k)
-        pushTriangle(mesh, base, base + 1 + k, base + 1 + (k + 1) % segments);
+    int* ix = addIndices(mesh, 3 * segments + 6 * (kRings - 1) * segments);
+    for (int k = 0; k < segments; ++k) {
+        *ix++ = base;
+        *ix++ = base + 1 + k;
+        *ix++ = base + 1 + (k + 1) % segments;
+    }
     for (int ring = 1; ring < kRings; ++ring) {
         int inner = base + 1 + (ring - 1) * segments, outer = inner + segments;
         for (int k = 0; k < segments; ++k) {
             int k1 = (k + 1) % segments;
-            pushQuad(mesh, inner + k, outer + k, outer + k1, inner + k1);
+            const int quad[6] = {inner + k, outer + k, outer + k1, inner + k, outer + k1, inner + k1};
+            for (int q : quad)
+                *ix++ = q;
         }
     }
 }

@@ -98,8 +98,11 @@ public:
         manager_ = scene.findObjectOfType<game::AsteroidManager>();
         manager_->spawnRate = 0.05f;
         manager_->count_asteroids_max = manager_->asteroid_limit;
-        for (int i = 0; i < kWarmupFrames; ++i)
+        // Drawn too, so the reused meshes have grown to their steady size.
+        for (int i = 0; i < kWarmupFrames; ++i) {
             frame();
+            draw();
+        }
         scene.system<eng::PhysicsWorld>().timeBox2dSteps(true);
     }
     ~GameFrame() {

@@ -55,33 +55,30 @@ void TouchingPairs::finishStep(std::vector<TriggerEvent>& out) {
     for (const Pair& p : pairs_)
         if (p.sensor && p.seen && !p.fresh && (mayHearStay(p.a.get()) || mayHearStay(p.b.get())))
             out.push_back({Phase::Stay, p.a, p.b});
-    bool removed = false;
-    for (const Pair& p : pairs_) {
-        if (p.seen) continue;
-        if (p.sensor) out.push_back({Phase::Leave, p.a, p.b});
-        removed = true;
-    }
-    if (removed) {
-        pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return !p.seen; }), pairs_.end());
-        reindex();
-    }
+    for (const Pair& p : pairs_)
+        if (!p.seen && p.sensor) out.push_back({Phase::Leave, p.a, p.b});
+    removePairs([](const Pair& p) { return !p.seen; });
     for (Pair& p : pairs_)
         p.seen = p.fresh = false;
 }
 
 void TouchingPairs::forget(std::uint32_t id) {
-    auto involves = [id](const Pair& p) { return (p.key >> 32) == id || (p.key & 0xffffffffu) == id; };
-    auto end = std::remove_if(pairs_.begin(), pairs_.end(), involves);
-    if (end == pairs_.end()) return;
-    pairs_.erase(end, pairs_.end());
-    reindex();
+    removePairs([id](const Pair& p) { return (p.key >> 32) == id || (p.key & 0xffffffffu) == id; });
 }
 
-void TouchingPairs::reindex() {
-    index_.clear();
+template <class Drop> void TouchingPairs::removePairs(Drop drop) {
+    constexpr std::size_t kGone = ~std::size_t(0);
+    moved_.resize(pairs_.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs_.size(); ++i)
-        index_.emplace_back(pairs_[i].key, i);
-    std::sort(index_.begin(), index_.end());
+        moved_[i] = drop(pairs_[i]) ? kGone : kept++;
+    if (kept == pairs_.size()) return;
+    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), drop), pairs_.end());
+    // Removing keeps the key order: only the positions change.
+    index_.erase(std::remove_if(index_.begin(), index_.end(), [&](const auto& e) { return moved_[e.second] == kGone; }),
+                 index_.end());
+    for (auto& e : index_)
+        e.second = moved_[e.second];
 }
 
 } // namespace eng

@@ -34,12 +34,14 @@ private:
         bool seen;
         bool fresh; // first touched in this step
     };
-    void reindex();
+    // Removes the pairs `drop` picks, keeping the index sorted without a new sort.
+    template <class Drop> void removePairs(Drop drop);
 
     std::vector<Pair> pairs_;
     // (key, position in pairs_), sorted by key. A flat index keeps its storage
     // from step to step, so a steady physics step allocates nothing.
     std::vector<std::pair<std::uint64_t, std::size_t>> index_;
+    std::vector<std::size_t> moved_; // old position in pairs_ -> new one, while removing
 };
 
 } // namespace eng

@@ -44,8 +44,7 @@ public:
     void setSurvivesSceneLoad(bool survives) { survivesLoad_ = survives; }
     bool survivesSceneLoad() const { return survivesLoad_; }
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args) {
+    template <class T, class... Args> T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
@@ -61,8 +60,7 @@ public:
 
     // The hooks T (or a base between T and Component) declares itself: the
     // type of &T::hook names the class the member was found in.
-    template <class T>
-    static constexpr unsigned hooksOf() {
+    template <class T> static constexpr unsigned hooksOf() {
         unsigned m = 0;
         if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)(float)>) m |= kHookUpdate;
         if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)(float)>) m |= kHookFixedUpdate;
@@ -77,37 +75,33 @@ public:
         return m;
     }
 
-    template <class T>
-    T* getComponent() const {
+    template <class T> T* getComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T>
-    void getComponents(std::vector<T*>& out) const {
+    template <class T> void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_)
             if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     // This object first, then its descendants depth first.
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = getComponent<T>()) return t;
         for (Transform* c : transform_.children())
             if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T> void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         getComponents(out);
-        for (Transform* c : transform_.children()) c->gameObject().getComponentsInChildren(out, includeInactive);
+        for (Transform* c : transform_.children())
+            c->gameObject().getComponentsInChildren(out, includeInactive);
     }
     // This object first, then its ancestors.
-    template <class T>
-    T* getComponentInParent() const {
+    template <class T> T* getComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
             if (T* c = t->gameObject().getComponent<T>()) return c;
         return nullptr;

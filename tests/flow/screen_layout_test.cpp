@@ -4,14 +4,15 @@
 #include "support/GameFixture.h"
 
 #include <algorithm>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rocket/PlayerLandingScore.h"
 
 namespace {
 
@@ -150,6 +151,21 @@ TEST_F(ScreenLayout, MenuAndRunScreensFitEveryWindow) {
     gm().Pause();
     frames(2);
     checkScreen("pause");
+}
+
+TEST_F(ScreenLayout, TheLandingGradeSitsClearOfTheScore) {
+    loadGame();
+    frames(30);
+    gm().AddScore(88); // a wide score under the grade
+    auto* grader = rocketObject->getComponent<game::PlayerLandingScore>();
+    ASSERT_TRUE(grader);
+    grader->time_delta = 200; // a slow landing
+    grader->CalculateScore();
+    grader->ResetData();
+    for (double at : {0.0, 0.2}) { // as it pops in, then as it holds
+        seconds(at);
+        checkScreen("landing grade");
+    }
 }
 
 TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {

@@ -145,14 +145,14 @@ void FlightBrain::trackHazards(const PilotView& view, float dt) {
     lastHazards_ = view.hazards;
 }
 
-bool FlightBrain::hazardComing(const PilotView& view, float horizon) const {
+bool FlightBrain::hazardComing(const PilotView& view, float horizon, float margin) const {
     if (skill_.hazardForesight <= 0) return false;
     for (const SeenBody& h : hazards_) {
         Vec2 rel = h.position - view.position;
         Vec2 relV = h.velocity - view.velocity;
         float vv = dot(relV, relV);
         float t = vv > 1e-6f ? std::clamp(-dot(rel, relV) / vv, 0.0f, horizon) : 0.0f;
-        if ((rel + relV * t).length() < h.radius + kRocketRadius + 2.0f) return true;
+        if ((rel + relV * t).length() < h.radius + kRocketRadius + margin) return true;
     }
     return false;
 }
@@ -227,7 +227,10 @@ Controls FlightBrain::decide(const PilotView& view, float dt, bool thrusting) {
     if (standing) {
         bool onTarget = (view.position - view.target).length() < 1.0f;
         bool refuelled = view.maxFuel <= 0 || view.fuel >= view.maxFuel * 0.999f;
-        if (onTarget || !refuelled || hazardComing(view, skill_.hazardForesight + 1.0f)) {
+        // A rock on course for the standing rocket: hop off the deck and let
+        // it pass, whatever the tank holds.
+        bool struck = !onTarget && hazardComing(view, skill_.hazardForesight, 0.4f);
+        if (!struck && (onTarget || !refuelled || hazardComing(view, skill_.hazardForesight + 1.0f, 2.0f))) {
             held_ = {};
             return held_;
         }

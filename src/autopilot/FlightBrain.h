@@ -34,7 +34,7 @@ private:
     eng::Vec2 desiredVelocity(const PilotView& view, bool& touchdown);
     eng::Vec2 avoidance(const PilotView& view) const;
     // Whether a hazard it can foresee will pass close within `horizon` seconds.
-    bool hazardComing(const PilotView& view, float horizon) const;
+    bool hazardComing(const PilotView& view, float horizon, float margin) const;
     void learn(const PilotView& view, float dt, bool thrusting);
     void trackHazards(const PilotView& view, float dt);
     float noise(float spread);

@@ -4,6 +4,7 @@
 #include "support/GameFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "flow/GameOverUIManager.h"
@@ -77,7 +78,9 @@ TEST_P(DeathCauses, TheGameOverSaysWhyUnderItsTitle) {
     const std::string cause = scene().find("Game Over Cause")->getComponent<eng::Text>()->text;
     if (c.death == Death::Touchdown) {
         ASSERT_EQ(cause.rfind(c.cause, 0), 0u) << cause;
-        EXPECT_NE(cause.find(" m/s (safe: below 2.6)"), std::string::npos) << cause;
+        char safe[40];
+        std::snprintf(safe, sizeof safe, " m/s (safe: below %.1f)", player().maxLandSpeed);
+        EXPECT_NE(cause.find(safe), std::string::npos) << cause;
         const float shown = std::stof(cause.substr(std::string(c.cause).size()));
         EXPECT_GE(shown, player().maxLandSpeed) << "a fatal speed never reads as a safe one";
         EXPECT_NEAR(shown, player().testedSpeed, 0.1f);
@@ -101,7 +104,9 @@ TEST_P(DeathCauses, AContinueComesBackAtRestAndStaysStanding) {
     gm().Resume();
     ASSERT_TRUE(rocketAlive());
     const eng::Vec2 putAt = rocketObject->transform().position().xy();
-    if (c.death != Death::Touchdown) EXPECT_GT((putAt - before).length(), 1.f) << "put back on a platform";
+    if (c.death != Death::Touchdown) {
+        EXPECT_GT((putAt - before).length(), 1.f) << "put back on a platform";
+    }
     EXPECT_EQ(body().velocity().length(), 0.f);
     EXPECT_EQ(body().angularVelocity(), 0.f);
 

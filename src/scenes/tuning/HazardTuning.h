@@ -36,21 +36,21 @@ struct HazardTuning {
     // score 16, midway through the third distance tier (scores 12 to 21), so
     // the fourth tier adds distance rather than rocks.
     int asteroid_limit = 36;
-    // Soft cap 4 + 2 per point: the first legs have an asteroid now and then,
-    // score 5 has 14, score 10 has 24.
-    int start_asteroid_count = 4;
-    // About one leg in eight is an asteroid field of 16 to 25 asteroids: a
+    // Soft cap 2 + 2 per point: the first hops are nearly clear, score 5 has
+    // 12, score 10 has 22.
+    int start_asteroid_count = 2;
+    // About one leg in twelve is an asteroid field of 10 to 18 asteroids: a
     // spike early in a run, a lull late in it.
-    float chance_of_asteroid_field = 0.12f;
-    int asteroid_field_min_asteroids = 16;
-    int asteroid_field_max_asteroids = 26; // excluded
+    float chance_of_asteroid_field = 0.08f;
+    int asteroid_field_min_asteroids = 10;
+    int asteroid_field_max_asteroids = 19; // excluded
 
-    // Big rocks drift slowly, small ones quicker: all of them slower than the
-    // rocket, so a watchful player can always get out of the way.
-    AsteroidSizeTuning big{"AsteroidBig", 1.1f, 4.f, 0.6f, 0.9f, 1.2f, 1.4f};
-    AsteroidSizeTuning medium{"AsteroidMedium", 0.75f, 2.f, 0.9f, 0.85f, 1.15f, 1.f};
-    AsteroidSizeTuning small{"AsteroidSmall", 0.5f, 1.f, 1.2f, 0.85f, 1.15f, 0.75f};
-    AsteroidSizeTuning tiny{"AsteroidTiny", 0.3f, 0.5f, 1.6f, 0.85f, 1.15f, 0.55f};
+    // Big rocks drift slowly, small ones quicker: all of them well below the
+    // rocket's cruise, so a watchful player can always get out of the way.
+    AsteroidSizeTuning big{"AsteroidBig", 1.1f, 4.f, 0.5f, 0.9f, 1.2f, 1.4f};
+    AsteroidSizeTuning medium{"AsteroidMedium", 0.75f, 2.f, 0.75f, 0.85f, 1.15f, 1.f};
+    AsteroidSizeTuning small{"AsteroidSmall", 0.5f, 1.f, 1.0f, 0.85f, 1.15f, 0.75f};
+    AsteroidSizeTuning tiny{"AsteroidTiny", 0.3f, 0.5f, 1.3f, 0.85f, 1.15f, 0.55f};
     float restitution = 0.45f; // rocks bounce off each other and the planets, losing some speed
     float friction = 0.3f;
 

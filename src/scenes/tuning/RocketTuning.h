@@ -16,8 +16,9 @@ struct RocketTuning {
     // Thrust: the body gains force*dt*dt/mass per step, so 70 gives about
     // 7.8 m/s^2, a clear lift of roughly 2.3 times gravity.
     float force = 70;
-    // Touchdown speed a new player can manage with a short burst.
-    float maxLandSpeed = 2.6f;
+    // Touchdown speed a new player can manage with a short burst: at 2.6 a
+    // first-time pilot made the first hop within three tries on too few seeds.
+    float maxLandSpeed = 3.0f;
     float radiusForDeploy = 4.5f;
     float falling_duration = 3;
 

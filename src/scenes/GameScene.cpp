@@ -16,7 +16,9 @@
 #include "scenes/HudPopups.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/PowerUpScene.h"
 #include "scenes/RocketTemplate.h"
+#include "scenes/ShopScene.h"
 #include "scenes/WorldScene.h"
 #include "scenes/tuning/FlowTuning.h"
 #include "scenes/tuning/RocketTuning.h"
@@ -71,6 +73,8 @@ void buildGameScene(eng::Scene& scene) {
     addPopups(scene, parts);
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
+    addPowerUps(scene, parts);
+    addShop(scene, parts);
     addGameOverScreens(scene, parts);
 }
 

@@ -175,8 +175,8 @@ void ShopManager::slideButtonTo(const char* location) {
     // rests: a slide already on its way there carries on instead of restarting.
     if (slide_.active() && slideTarget_ == to) return;
     slideTarget_ = to;
-    slide_ = eng::Tween::move(shop_button->gameObject(), to->transform().position(), kSlideSeconds)
-                 .ease(eng::Ease::ExpoOut);
+    slide_ =
+        eng::Tween::move(shop_button->gameObject(), to->transform().position(), kSlideSeconds).ease(eng::Ease::ExpoOut);
 }
 
 void ShopManager::writeReport(nlohmann::json& game) const {

@@ -124,12 +124,17 @@ std::vector<Shape> shieldBubble(float r) {
 }
 
 std::vector<Shape> repellerField(float r) {
+    // The field reaches past the screen's edges: a faint wash over the whole
+    // view, and a bright shell close around the rocket that reads as the field.
     return {
-        Shape::circle({0, 0}, r, kFieldViolet.withAlpha(0.05f)),
-        Shape::ring({0, 0}, r, 0.12f, kFieldViolet.withAlpha(0.45f)),
-        Shape::ring({0, 0}, r * 0.96f, 0.05f, kFieldViolet.withAlpha(0.2f)),
-        Shape::glow({0, 0}, 2.2f, kFieldViolet.withAlpha(0.25f)).additive(),
+        Shape::circle({0, 0}, r, kFieldViolet.withAlpha(0.07f)),
+        Shape::ring({0, 0}, r, 0.15f, kFieldViolet.withAlpha(0.5f)),
+        Shape::glow({0, 0}, 3.4f, kFieldViolet.withAlpha(0.22f)).additive(),
+        Shape::ring({0, 0}, 2.6f, 0.08f, kFieldViolet.withAlpha(0.8f)),
+        Shape::ring({0, 0}, 2.45f, 0.22f, kFieldViolet.withAlpha(0.15f)),
     };
 }
+
+std::vector<Shape> repellerPulse() { return {Shape::ring({0, 0}, 1, 0.06f, kFieldViolet.withAlpha(0.9f))}; }
 
 } // namespace scenes::art

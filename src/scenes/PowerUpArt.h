@@ -22,5 +22,7 @@ eng::SpritePtr roundedPanel(eng::Vec2 size, float radius, eng::Color fill, eng::
 // World units, centred on the rocket's middle.
 std::vector<eng::Shape> shieldBubble(float radius);
 std::vector<eng::Shape> repellerField(float radius);
+// A ring of radius 1 that the field sends outward again and again.
+std::vector<eng::Shape> repellerPulse();
 
 } // namespace scenes::art

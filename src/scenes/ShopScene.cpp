@@ -18,7 +18,7 @@ namespace {
 using eng::Vec2;
 namespace p = palette;
 
-constexpr Vec2 kProductSize{400, 440};
+constexpr Vec2 kProductSize{400, 420};
 // The shop button rests at the right edge, under the pause button; hidden, it waits past the edge.
 constexpr Vec2 kButtonAnchor{1, 0.5f};
 constexpr Vec2 kButtonShown{-120, 330};
@@ -62,7 +62,7 @@ eng::GameObject& addProduct(eng::Scene& scene, eng::GameObject& card, const Prod
 
     const Vec2 buySize{280, 86};
     eng::Image& face =
-        spriteImage(scene, o, std::string(product.panelName) + " Buy", {{0.5f, 0.5f}, {0, -168}, buySize},
+        spriteImage(scene, o, std::string(product.panelName) + " Buy", {{0.5f, 0.5f}, {0, -160}, buySize},
                     art::roundedPanel(buySize, buySize.y * 0.5f, p::accent, p::accent));
     face.preserveAspect = false;
     face.raycastTarget = true;
@@ -103,15 +103,15 @@ void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& s
     card.shadowOffset = {0, -16};
     eng::GameObject& c = card.gameObject();
     auto& title =
-        ui::label(scene, c, "Shop Title", {{0, 1}, {60, -90}, {400, 110}, {0, 0.5f}}, "Shop", 90, p::textLight);
+        ui::label(scene, c, "Shop Title", {{0, 1}, {60, -80}, {400, 100}, {0, 0.5f}}, "Shop", 80, p::textLight);
     title.alignment = eng::TextAlign::Left;
-    ui::panel(scene, c, "Shop Balance Badge", {{1, 1}, {-170, -90}, {240, 96}}, p::spaceMid, 48);
-    spriteImage(scene, c, "Shop Balance Cube", {{1, 1}, {-240, -90}, {64, 64}}, art::priceCubeIcon());
-    auto& balance = ui::label(scene, c, "Shop Balance", {{1, 1}, {-140, -90}, {140, 80}}, "0", 50, p::textLight);
+    ui::panel(scene, c, "Shop Balance Badge", {{1, 1}, {-170, -80}, {240, 96}}, p::spaceMid, 48);
+    spriteImage(scene, c, "Shop Balance Cube", {{1, 1}, {-240, -80}, {64, 64}}, art::priceCubeIcon());
+    auto& balance = ui::label(scene, c, "Shop Balance", {{1, 1}, {-140, -80}, {140, 80}}, "0", 50, p::textLight);
     balance.alignment = eng::TextAlign::Left;
     c.addComponent<game::ShopBalanceLabel>().label = &balance;
 
-    const float col = 215, top = 250, bottom = -215;
+    const float col = 215, top = 235, bottom = -215;
     shop.shop_fuel = &addProduct(scene, c, {"Fuel", "fuel", "Fuel can", "A full tank, spare", art::fuelProductIcon()},
                                  {-col, top}, shop);
     shop.shop_laser = &addProduct(scene, c, {"Lasers", "laser", "Laser", "Shoots the nearest rock", art::laserIcon()},
@@ -121,7 +121,7 @@ void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& s
     shop.shop_magnet = &addProduct(scene, c, {"Magnet", "magnet", "Repeller", "Keeps rocks away", art::repellerIcon()},
                                    {col, bottom}, shop);
 
-    ui::button(scene, c, "Shop Close Button", {{0.5f, 0}, {0, 80}, {480, 110}}, "Close", p::buttonBlue, [&shop] {
+    ui::button(scene, c, "Shop Close Button", {{0.5f, 0}, {0, 75}, {480, 110}}, "Close", p::buttonBlue, [&shop] {
         shop.ShowShop(false);
         eng::Time::setTimeScale(1);
     });

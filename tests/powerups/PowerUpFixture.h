@@ -65,12 +65,8 @@ protected:
         restOnShopPlatform();
         seconds(1.2);
     }
-    bool shopButtonShown() {
-        return near(object("Shop Button"), object("Shop button show location"));
-    }
-    bool shopButtonHidden() {
-        return near(object("Shop Button"), object("Shop button hide location"));
-    }
+    bool shopButtonShown() { return near(object("Shop Button"), object("Shop button show location")); }
+    bool shopButtonHidden() { return near(object("Shop Button"), object("Shop button hide location")); }
     static bool near(eng::GameObject& a, eng::GameObject& b) {
         return (a.transform().position() - b.transform().position()).length() < 2;
     }
@@ -82,8 +78,8 @@ protected:
 
     // An asteroid of the smallest size, still, at a point; added to the manager's list.
     eng::GameObject& asteroidAt(eng::Vec2 at) {
-        eng::GameObject& a = scene().instantiate(scenes::asteroidTemplate(3), {at, 0}, 0,
-                                                 &object("AsteroidGroup").transform());
+        eng::GameObject& a =
+            scene().instantiate(scenes::asteroidTemplate(3), {at, 0}, 0, &object("AsteroidGroup").transform());
         asteroids().list.emplace_back(&a);
         return a;
     }

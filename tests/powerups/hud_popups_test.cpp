@@ -97,8 +97,7 @@ TEST_F(HudPopups, PopupsAndTutorialOpenAndCloseOnRequest) {
          &game::UImanager::HideSuccessAdScreen},
         {"error", &game::UImanager::error_AD_screen, &game::UImanager::ShowErrorAdScreen,
          &game::UImanager::HideErrorAdScreen},
-        {"tutorial", &game::UImanager::tutorial_window, &game::UImanager::ShowTutorial,
-         &game::UImanager::HideTutorial},
+        {"tutorial", &game::UImanager::tutorial_window, &game::UImanager::ShowTutorial, &game::UImanager::HideTutorial},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,8 +16,7 @@ class Shop : public PowerUpFixture {
 protected:
     bool greyed(const char* product) {
         eng::GameObject& p = object(product);
-        return !p.getComponentInChildren<eng::Button>()->interactable &&
-               p.getComponent<eng::Image>()->color.a < 0.5f;
+        return !p.getComponentInChildren<eng::Button>()->interactable && p.getComponent<eng::Image>()->color.a < 0.5f;
     }
     bool bright(const char* product) {
         eng::GameObject& p = object(product);
@@ -104,12 +103,14 @@ TEST_F(Shop, CubesExactlyAtThePriceBuyAndLeaveNothingBuyable) {
     buy("Lasers");
     EXPECT_EQ(laser().charges, 1);
     EXPECT_EQ(gm().GetCubeCount(), 0);
-    for (const char* p : {"Fuel", "Magnet", "Shield", "Lasers"}) EXPECT_TRUE(greyed(p)) << p;
+    for (const char* p : {"Fuel", "Magnet", "Shield", "Lasers"})
+        EXPECT_TRUE(greyed(p)) << p;
 }
 
 TEST_F(Shop, TheLastEmptyCanSlotGreysFuelAndOpeningACanMakesItBuyableAgain) {
     startGame(100);
-    for (int i = 0; i < 4; ++i) fuel().AddFuelCan();
+    for (int i = 0; i < 4; ++i)
+        fuel().AddFuelCan();
     openShop();
     EXPECT_TRUE(bright("Fuel"));
     buy("Fuel");
@@ -139,7 +140,8 @@ TEST_F(Shop, FreeFuelNeedsNoCubesAndPlaysNoBuySound) {
     shop().GivePowerUp("Fuel");
     EXPECT_EQ(fuel().CanCount(), 1);
     EXPECT_FALSE(soundPlaying("Buy"));
-    for (int i = 0; i < 6; ++i) shop().GivePowerUp("Fuel");
+    for (int i = 0; i < 6; ++i)
+        shop().GivePowerUp("Fuel");
     EXPECT_EQ(fuel().CanCount(), 5);
 }
 

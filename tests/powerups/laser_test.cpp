@@ -103,7 +103,8 @@ TEST_F(LaserShot, RangeAndTargetsDecideWhetherAPressShootsOrCounts) {
         laser().ResetCharges();
         readyWith(1);
         stats().total_lasers_used = 0;
-        for (eng::Vec2 o : c.rocks) rock(o);
+        for (eng::Vec2 o : c.rocks)
+            rock(o);
         facade().ActivateLaser();
         EXPECT_EQ(laser().charges, c.shoots ? 0 : 1);
         EXPECT_EQ(asteroids().list.size(), c.rocks.size() - (c.shoots ? 1 : 0));
@@ -140,8 +141,10 @@ TEST_F(LaserShot, TheLastChargeHidesTheButtonAndABoughtOneBringsItBackAfterTheCo
 
 TEST_F(LaserShot, QuickPressesFireOnceAndTheTestKeyDrawsABeamOnly) {
     readyWith(3);
-    for (int i = 0; i < 4; ++i) rock({2.f + i, 4});
-    for (int i = 0; i < 3; ++i) facade().ActivateLaser();
+    for (int i = 0; i < 4; ++i)
+        rock({2.f + i, 4});
+    for (int i = 0; i < 3; ++i)
+        facade().ActivateLaser();
     EXPECT_EQ(laser().charges, 2);
     EXPECT_EQ(asteroids().list.size(), 3u);
     seconds(2); // the shot's beam is gone

@@ -49,20 +49,20 @@ eng::GameObject& addProduct(eng::Scene& scene, eng::GameObject& card, const Prod
                                    art::roundedPanel(kProductSize, 40, p::spaceMid, p::panelEdge));
     back.preserveAspect = false;
     eng::GameObject& o = back.gameObject();
-    spriteImage(scene, o, std::string(product.panelName) + " Icon", {{0.5f, 0.5f}, {0, 118}, {170, 170}}, product.icon);
-    ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 6}, {380, 60}}, product.title, 48,
+    spriteImage(scene, o, std::string(product.panelName) + " Icon", {{0.5f, 0.5f}, {0, 122}, {160, 160}}, product.icon);
+    ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 14}, {380, 60}}, product.title, 46,
               p::textLight);
-    auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -44}, {360, 44}},
+    auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -34}, {360, 40}},
                             product.blurb, 30, p::textLight);
     blurb.shrinkToFit = true;
-    spriteImage(scene, o, std::string(product.panelName) + " Cube", {{0.5f, 0.5f}, {-54, -100}, {52, 52}},
+    spriteImage(scene, o, std::string(product.panelName) + " Cube", {{0.5f, 0.5f}, {-54, -86}, {48, 48}},
                 art::priceCubeIcon());
-    auto& price = ui::label(scene, o, "Price", {{0.5f, 0.5f}, {30, -100}, {120, 60}}, "", 44, p::textLight);
+    auto& price = ui::label(scene, o, "Price", {{0.5f, 0.5f}, {30, -86}, {120, 56}}, "", 40, p::textLight);
     price.alignment = eng::TextAlign::Left;
 
-    const Vec2 buySize{280, 86};
+    const Vec2 buySize{280, 80};
     eng::Image& face =
-        spriteImage(scene, o, std::string(product.panelName) + " Buy", {{0.5f, 0.5f}, {0, -160}, buySize},
+        spriteImage(scene, o, std::string(product.panelName) + " Buy", {{0.5f, 0.5f}, {0, -158}, buySize},
                     art::roundedPanel(buySize, buySize.y * 0.5f, p::accent, p::accent));
     face.preserveAspect = false;
     face.raycastTarget = true;

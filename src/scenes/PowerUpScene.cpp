@@ -177,7 +177,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     laser.laser_prefab = laserBeamTemplate();
     laser.asteroid_manager = parts.asteroidManager;
     eng::Button& laserButton =
-        addPowerUpButton(scene, layer, {"Laser Button", 560, Color::rgb(0xc9344f), art::laserIcon()},
+        addPowerUpButton(scene, layer, {"Laser Button", 680, Color::rgb(0xc9344f), art::laserIcon()},
                          [&facade] { facade.ActivateLaser(); });
     laser.button = &laserButton;
     eng::Image& badge = ui::panel(scene, laserButton.gameObject(), "Laser Charges Badge",
@@ -191,7 +191,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     shield.debug = t.immunity.debug;
     shield.deactivationTime = t.immunity.deactivationTime;
     shield.image = &addShield(scene, holder);
-    shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 370, Color::rgb(0x2b8fb8), art::shieldIcon()},
+    shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 490, Color::rgb(0x2b8fb8), art::shieldIcon()},
                                       [&facade] { facade.ActivateImmunity(); });
 
     auto& repeller = holder.addComponent<game::PowerUpAsteroidRepeller>();
@@ -199,7 +199,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     repeller.duration = t.repeller.duration;
     repeller.powerup = &addForceField(scene, holder);
     repeller.button =
-        &addPowerUpButton(scene, layer, {"Repeller Button", 180, Color::rgb(0x6a4fc9), art::repellerIcon()},
+        &addPowerUpButton(scene, layer, {"Repeller Button", 300, Color::rgb(0x6a4fc9), art::repellerIcon()},
                           [&facade] { facade.ActivateMagnet(); });
     addRepellerInfo(scene, layer, repeller);
 }

@@ -20,9 +20,9 @@ namespace p = palette;
 
 constexpr Vec2 kProductSize{400, 420};
 // The shop button rests at the right edge, under the pause button; hidden, it waits past the edge.
-constexpr Vec2 kButtonAnchor{1, 0.5f};
-constexpr Vec2 kButtonShown{-120, 330};
-constexpr Vec2 kButtonHidden{160, 330};
+constexpr Vec2 kButtonAnchor{1, 1};
+constexpr Vec2 kButtonShown{-120, -430};
+constexpr Vec2 kButtonHidden{160, -430};
 
 eng::Image& spriteImage(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
                         eng::SpritePtr sprite) {
@@ -50,8 +50,8 @@ eng::GameObject& addProduct(eng::Scene& scene, eng::GameObject& card, const Prod
     back.preserveAspect = false;
     eng::GameObject& o = back.gameObject();
     spriteImage(scene, o, std::string(product.panelName) + " Icon", {{0.5f, 0.5f}, {0, 122}, {160, 160}}, product.icon);
-    ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 14}, {380, 60}}, product.title, 46,
-              p::textLight);
+    ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 14}, {380, 60}}, product.title,
+              46, p::textLight);
     auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -34}, {360, 40}},
                             product.blurb, 30, p::textLight);
     blurb.shrinkToFit = true;

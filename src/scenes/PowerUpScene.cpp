@@ -37,15 +37,6 @@ constexpr Vec2 kButtonAnchor{0, 0};
 constexpr float kButtonShownX = 120, kButtonHiddenX = -160;
 constexpr float kButtonSize = 170;
 
-eng::Image& spriteImage(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                        eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 struct ButtonSpec {
     const char* name;
     float y;
@@ -66,7 +57,7 @@ eng::Button& addPowerUpButton(eng::Scene& scene, eng::GameObject& layer, const B
                    spec.face, std::move(press));
     b.gameObject().getComponent<eng::Image>()->outlineColor = eng::lerp(spec.face, Color{1, 1, 1, 1}, 0.45f);
     b.gameObject().getComponent<eng::Image>()->outlineWidth = 6;
-    spriteImage(scene, b.gameObject(), name + " Icon", {{0.5f, 0.5f}, {}, {120, 120}}, spec.icon);
+    ui::picture(scene, b.gameObject(), name + " Icon", {{0.5f, 0.5f}, {}, {120, 120}}, spec.icon);
     auto& pb = b.gameObject().addComponent<game::PowerUpButton>();
     pb.show = &shown;
     pb.hide = &hidden;
@@ -113,7 +104,7 @@ void addRepellerInfo(eng::Scene& scene, eng::GameObject& layer, game::PowerUpAst
     eng::Image& info = ui::panel(scene, layer, "Repeller Info", {{0.5f, 1}, {0, -290}, {300, 110}}, p::panel, 55);
     info.outlineColor = Color::rgb(0xb08cff, 0.8f);
     info.outlineWidth = 4;
-    spriteImage(scene, info.gameObject(), "Repeller Info Icon", {{0, 0.5f}, {62, 0}, {84, 84}}, art::repellerIcon());
+    ui::picture(scene, info.gameObject(), "Repeller Info Icon", {{0, 0.5f}, {62, 0}, {84, 84}}, art::repellerIcon());
     auto& text = ui::label(scene, info.gameObject(), "Repeller Countdown", {{0.5f, 0.5f}, {40, 2}, {180, 100}}, "", 64,
                            p::textLight);
     repeller.info = &info.gameObject();

@@ -75,21 +75,12 @@ eng::SpritePtr lampKeyArt(eng::Color c) {
     return s;
 }
 
-eng::Image& art(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 void addStep(eng::Scene& scene, eng::GameObject& card, int row, const std::string& text, eng::SpritePtr sprite) {
     const float y = 320 - 230.f * static_cast<float>(row);
     ui::panel(scene, card, "Tutorial Step " + std::to_string(row + 1), {{0.5f, 0.5f}, {0, y}, {820, 210}},
               p::spaceMid.withAlpha(0.8f), 36);
-    art(scene, card, "Tutorial Art " + std::to_string(row + 1), {{0.5f, 0.5f}, {-300, y}, {200, 200}},
-        std::move(sprite));
+    ui::picture(scene, card, "Tutorial Art " + std::to_string(row + 1), {{0.5f, 0.5f}, {-300, y}, {200, 200}},
+                std::move(sprite));
     auto& label = ui::label(scene, card, "Tutorial Text " + std::to_string(row + 1),
                             {{0.5f, 0.5f}, {100, y}, {560, 200}}, text, 50, p::textLight);
     label.wrap = true;
@@ -116,8 +107,8 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
     addStep(scene, c, 2, "Land slowly and upright on the legs", landArt());
     // The lamp key: red too fast, green slow enough.
     const float keyY = -310;
-    art(scene, c, "Lamp Red", {{0.5f, 0.5f}, {-380, keyY}, {56, 56}}, lampKeyArt(kRedLight));
-    art(scene, c, "Lamp Green", {{0.5f, 0.5f}, {-320, keyY}, {56, 56}}, lampKeyArt(kGreenLight));
+    ui::picture(scene, c, "Lamp Red", {{0.5f, 0.5f}, {-380, keyY}, {56, 56}}, lampKeyArt(kRedLight));
+    ui::picture(scene, c, "Lamp Green", {{0.5f, 0.5f}, {-320, keyY}, {56, 56}}, lampKeyArt(kGreenLight));
     auto& key = ui::label(scene, c, "Tutorial Lamp Text", {{0.5f, 0.5f}, {60, keyY}, {660, 110}},
                           "The light on the rocket turns green when you are slow enough to land", 40, p::textMuted);
     key.wrap = true;

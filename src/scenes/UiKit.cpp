@@ -57,6 +57,15 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& 
     return t;
 }
 
+eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
+                    eng::SpritePtr sprite) {
+    eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick) {
     eng::Image& face = panel(scene, parent, name, place, color, place.size.y * 0.5f);

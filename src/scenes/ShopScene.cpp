@@ -82,15 +82,10 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
 }
 
 void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& shop) {
-    eng::GameObject& panel = ui::fullScreen(scene, *parts.popupCanvas, "Shop Panel");
-    panel.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.75f);
+    ui::Modal m = ui::modal(scene, *parts.popupCanvas, "Shop Panel", {900, 1180}, 0.75f);
+    eng::GameObject& panel = *m.layer;
     panel.addComponent<game::ShopTimeHold>(); // nothing moves while the player shops
-    eng::Image& card = ui::panel(scene, panel, "Shop Card", {{0.5f, 0.5f}, {0, 0}, {900, 1180}}, p::panel, 64);
-    card.outlineColor = p::panelEdge;
-    card.outlineWidth = 4;
-    card.shadowColor = p::shadow;
-    card.shadowOffset = {0, -16};
-    eng::GameObject& c = card.gameObject();
+    eng::GameObject& c = *m.card;
     auto& title =
         ui::label(scene, c, "Shop Title", {{0, 1}, {60, -80}, {400, 100}, {0, 0.5f}}, "Shop", 80, p::textLight);
     title.alignment = eng::TextAlign::Left;

@@ -92,14 +92,9 @@ void addStep(eng::Scene& scene, eng::GameObject& card, int row, const std::strin
 
 eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, game::GameManager& gm,
                                    game::UImanager& uiManager) {
-    eng::GameObject& window = ui::fullScreen(scene, parent, "Tutorial Window");
-    window.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.7f); // dims and catches touches
-    eng::Image& card = ui::panel(scene, window, "Tutorial Card", {{0.5f, 0.5f}, {0, 0}, {900, 1150}}, p::panel, 64);
-    card.outlineColor = p::panelEdge;
-    card.outlineWidth = 4;
-    card.shadowColor = p::shadow;
-    card.shadowOffset = {0, -16};
-    eng::GameObject& c = card.gameObject();
+    ui::Modal m = ui::modal(scene, parent, "Tutorial Window", {900, 1150}, 0.7f);
+    eng::GameObject& window = *m.layer;
+    eng::GameObject& c = *m.card;
     ui::label(scene, c, "Tutorial Title", {{0.5f, 1}, {0, -95}, {820, 110}}, "How to fly", 84, p::textLight);
 
     addStep(scene, c, 0, "Tap, then press and hold to fire the engine", tapHoldArt());

@@ -57,6 +57,17 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& 
     return t;
 }
 
+Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim) {
+    eng::GameObject& layer = fullScreen(scene, parent, name);
+    layer.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(dim);
+    eng::Image& card = panel(scene, layer, name + " Card", {{0.5f, 0.5f}, {0, 0}, size}, palette::panel, 64);
+    card.outlineColor = palette::panelEdge;
+    card.outlineWidth = 4;
+    card.shadowColor = palette::shadow;
+    card.shadowOffset = {0, -16};
+    return {&layer, &card.gameObject()};
+}
+
 eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     eng::SpritePtr sprite) {
     eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);

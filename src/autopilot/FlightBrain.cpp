@@ -8,18 +8,20 @@ namespace {
 
 using eng::Vec2;
 
-constexpr float kHoverHeight = 2.5f;    // above the spot, where the descent starts
-constexpr float kDescentCone = 0.7f;    // sideways distance from the spot that allows the descent
-constexpr float kDeckClearance = 3.5f;  // sideways distance that clears a platform's deck
-constexpr float kLiftOffHeight = 1.5f;  // straight up off a platform before turning away
-constexpr float kBraking = 1.2f;        // m/s^2 planned for slowing down
+constexpr float kHoverHeight = 2.5f;   // above the spot, where the descent starts
+constexpr float kDescentCone = 1.0f;   // sideways distance from the spot that allows the descent
+constexpr float kDeckClearance = 3.5f; // sideways distance that clears a platform's deck
+constexpr float kLiftOffHeight = 1.5f; // straight up off a platform before turning away
+constexpr float kBraking = 1.0f;       // m/s^2 planned for slowing down
 // Seconds the nose takes to swing round for braking, which a pilot allows for.
 constexpr float kTurnTime = 0.3f;
 constexpr float kRocketRadius = 0.9f;
 
 float wrapDegrees(float a) {
-    while (a > 180) a -= 360;
-    while (a < -180) a += 360;
+    while (a > 180)
+        a -= 360;
+    while (a < -180)
+        a += 360;
     return a;
 }
 
@@ -63,8 +65,10 @@ bool crosses(Vec2 a, Vec2 b, const Box& box) {
             continue;
         }
         float t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     return true;
@@ -87,7 +91,8 @@ Vec2 routeAround(const std::vector<SeenDeck>& decks, Vec2 from, Vec2 goal) {
     Box room = roomAround(*nearest);
     if (from.x <= room.minX || from.x >= room.maxX) return {from.x, goal.y};
     float c = nearest->centre.x;
-    float side = std::fabs(goal.x - c) > nearest->halfSize.x ? (goal.x > c ? 1.0f : -1.0f) : (from.x >= c ? 1.0f : -1.0f);
+    float side =
+        std::fabs(goal.x - c) > nearest->halfSize.x ? (goal.x > c ? 1.0f : -1.0f) : (from.x >= c ? 1.0f : -1.0f);
     return {side > 0 ? room.maxX + 0.6f : room.minX - 0.6f, from.y};
 }
 
@@ -140,6 +145,18 @@ void FlightBrain::trackHazards(const PilotView& view, float dt) {
     lastHazards_ = view.hazards;
 }
 
+bool FlightBrain::hazardComing(const PilotView& view, float horizon) const {
+    if (skill_.hazardForesight <= 0) return false;
+    for (const SeenBody& h : hazards_) {
+        Vec2 rel = h.position - view.position;
+        Vec2 relV = h.velocity - view.velocity;
+        float vv = dot(relV, relV);
+        float t = vv > 1e-6f ? std::clamp(-dot(rel, relV) / vv, 0.0f, horizon) : 0.0f;
+        if ((rel + relV * t).length() < h.radius + kRocketRadius + 2.0f) return true;
+    }
+    return false;
+}
+
 Vec2 FlightBrain::avoidance(const PilotView& view) const {
     Vec2 push{};
     float horizon = skill_.hazardForesight;
@@ -150,11 +167,11 @@ Vec2 FlightBrain::avoidance(const PilotView& view) const {
             float vv = dot(relV, relV);
             float t = vv > 1e-6f ? std::clamp(-dot(rel, relV) / vv, 0.0f, horizon) : 0.0f;
             Vec2 closest = rel + relV * t;
-            float clear = h.radius + kRocketRadius + 0.8f;
+            float clear = h.radius + kRocketRadius + 1.2f;
             float d = closest.length();
             if (d >= clear) continue;
             Vec2 away = d > 1e-3f ? closest * (-1 / d) : Vec2{-relV.y, relV.x}.normalized();
-            push = push + away * (4.0f * (1 - d / clear));
+            push = push + away * (6.0f * (1 - d / clear));
         }
     }
     // Planets are in plain sight for everyone: keep off their surface.
@@ -179,8 +196,10 @@ Vec2 FlightBrain::desiredVelocity(const PilotView& view, bool& touchdown) {
     if (liftingOff_) {
         float climbed = view.position.y - liftOffFrom_.y;
         float drift = std::fabs(view.position.x - liftOffFrom_.x);
-        if (climbed > kLiftOffHeight || drift > kDeckClearance) liftingOff_ = false;
-        else return {0, 2.5f};
+        if (climbed > kLiftOffHeight || drift > kDeckClearance)
+            liftingOff_ = false;
+        else
+            return {0, 2.5f};
     }
 
     if (std::fabs(across) < kDescentCone && height > -0.2f && height < kHoverHeight + 1.0f) {
@@ -208,7 +227,7 @@ Controls FlightBrain::decide(const PilotView& view, float dt, bool thrusting) {
     if (standing) {
         bool onTarget = (view.position - view.target).length() < 1.0f;
         bool refuelled = view.maxFuel <= 0 || view.fuel >= view.maxFuel * 0.999f;
-        if (onTarget || !refuelled) {
+        if (onTarget || !refuelled || hazardComing(view, skill_.hazardForesight + 1.0f)) {
             held_ = {};
             return held_;
         }

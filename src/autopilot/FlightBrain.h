@@ -33,6 +33,8 @@ public:
 private:
     eng::Vec2 desiredVelocity(const PilotView& view, bool& touchdown);
     eng::Vec2 avoidance(const PilotView& view) const;
+    // Whether a hazard it can foresee will pass close within `horizon` seconds.
+    bool hazardComing(const PilotView& view, float horizon) const;
     void learn(const PilotView& view, float dt, bool thrusting);
     void trackHazards(const PilotView& view, float dt);
     float noise(float spread);
@@ -44,10 +46,10 @@ private:
     bool haveLast_ = false;
     eng::Vec2 lastVelocity_;
     float sinceDecision_ = 1e9f;
-    Controls held_;        // what the last decision asked for
-    float thrustFor_ = 0;  // seconds of that decision the engine fires
-    float turnFor_ = 0;    // seconds of it the nose turns
-    float turnRate_ = 90;  // degrees a second a held turn key gives (learnt)
+    Controls held_;       // what the last decision asked for
+    float thrustFor_ = 0; // seconds of that decision the engine fires
+    float turnFor_ = 0;   // seconds of it the nose turns
+    float turnRate_ = 90; // degrees a second a held turn key gives (learnt)
     float lastAngle_ = 0;
     bool turning_ = false;
     float aimError_ = 0;

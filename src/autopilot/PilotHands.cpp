@@ -10,8 +10,8 @@
 namespace pilot {
 namespace {
 
-constexpr int kFingerId = 7;     // a finger of its own, apart from any the scene sets up
-constexpr int kTapFrames = 3;    // frames the finger stays down for a tap
+constexpr int kFingerId = 7;  // a finger of its own, apart from any the scene sets up
+constexpr int kTapFrames = 3; // frames the finger stays down for a tap
 
 } // namespace
 

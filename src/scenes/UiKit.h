@@ -36,7 +36,7 @@ struct Modal {
     eng::GameObject* card;
 };
 Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim);
-// Procedural art in a rect, keeping its proportions; it takes no touches.
+// A picture: a sprite kept in proportion inside the rect; it takes no touches.
 eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     eng::SpritePtr sprite);
 // A rounded button with a caption; `onClick` runs on a tap.

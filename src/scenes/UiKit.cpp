@@ -77,15 +77,6 @@ Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name,
     return {&layer, &card.gameObject()};
 }
 
-eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
-                    eng::SpritePtr sprite) {
-    eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick) {
     eng::Image& face = panel(scene, parent, name, place, color, place.size.y * 0.5f);

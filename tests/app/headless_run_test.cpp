@@ -6,11 +6,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/SaveSystem.h"
 #include "persistence/ScratchDirectory.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace {
 
@@ -84,6 +87,20 @@ TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     EXPECT_EQ(run["isGameOver"], true);
     EXPECT_EQ(run["didExplode"], true);
     EXPECT_EQ(r.report["game"]["rocket"]["active"], false);
+}
+
+TEST_F(HeadlessRun, TheAutopilotClosesTheFirstLaunchTutorialAndScores) {
+    Result r = run("--headless --autopilot good --runs 1 --seed 1 --frames 36000" + reportArg());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.report.is_object()) << "no report";
+    EXPECT_EQ(r.report["game"]["popups"]["tutorial"], false) << "the tutorial was left over the run";
+    EXPECT_GT(r.report["autopilot"]["landed"].get<int>(), 0) << "no landing from a first launch";
+    EXPECT_EQ(r.report["autopilot"]["deaths"].size(), 1u) << "the run did not end by itself within the frames";
+    eng::DataDirectory::set(dir.path());
+    std::optional<game::GameData> saved = game::SaveSystem::LoadGameData();
+    eng::DataDirectory::reset();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->tutorial_done) << "closing the tutorial was not saved";
 }
 
 TEST_F(HeadlessRun, AnUnusableDataDirectoryIsToldOnceAndTheRunGoesOn) {

@@ -79,7 +79,8 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
 }
 
 void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& shop) {
-    ui::Modal m = ui::modal(scene, *parts.popupCanvas, "Shop Panel", {900, 1180}, 0.75f);
+    // Below the centre, clear of the shop button and the score, above the fuel gauge.
+    ui::Modal m = ui::modal(scene, *parts.popupCanvas, "Shop Panel", {900, 1180}, 0.75f, {0, -170});
     eng::GameObject& panel = *m.layer;
     panel.addComponent<game::ShopTimeHold>(); // nothing moves while the player shops
     eng::GameObject& c = *m.card;

@@ -87,6 +87,22 @@ TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     EXPECT_EQ(run["isGameOver"], true);
     EXPECT_EQ(run["didExplode"], true);
     EXPECT_EQ(r.report["game"]["rocket"]["active"], false);
+
+    // The shop and the power-ups are still told after the rocket is gone.
+    const nlohmann::json& shop = r.report["game"]["shop"];
+    EXPECT_EQ(shop["open"], false);
+    for (const char* product : {"fuel", "magnet", "immunity", "laser"}) {
+        SCOPED_TRACE(product);
+        ASSERT_TRUE(shop[product].is_object());
+        EXPECT_GT(shop[product]["price"].get<int>(), 0);
+        EXPECT_EQ(shop[product]["affordable"], false) << "a first launch has no cubes";
+    }
+    EXPECT_EQ(shop["laser"]["buyable"], true);
+    const nlohmann::json& powerups = r.report["game"]["powerups"];
+    EXPECT_EQ(powerups["laser"]["charges"], 0);
+    EXPECT_EQ(powerups["shield"]["state"], "not owned");
+    EXPECT_EQ(powerups["repeller"]["state"], "not owned");
+    EXPECT_TRUE(powerups["fuelCans"].is_number());
 }
 
 TEST_F(HeadlessRun, TheAutopilotClosesTheFirstLaunchTutorialAndScores) {

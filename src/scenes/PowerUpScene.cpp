@@ -16,6 +16,7 @@
 #include "powerups/PowerUpImmunity.h"
 #include "powerups/PowerUpLaser.h"
 #include "powerups/PowerUpManager.h"
+#include "powerups/ShieldBreakBlink.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/PowerUpArt.h"
@@ -181,6 +182,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     shield.debug = t.immunity.debug;
     shield.deactivationTime = t.immunity.deactivationTime;
     shield.image = &addShield(scene, holder);
+    shield.image->addComponent<game::ShieldBreakBlink>().immunity = &shield;
     shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 490, Color::rgb(0x2b8fb8), art::shieldIcon()},
                                       [&facade] { facade.ActivateImmunity(); });
 

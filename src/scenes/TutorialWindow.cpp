@@ -1,5 +1,6 @@
 #include "flow/GameManager.h"
 #include "flow/UImanager.h"
+#include "flow/WindowTimeHold.h"
 #include "platform/core/Scene.h"
 #include "scenes/HudPopups.h"
 #include "scenes/Palette.h"
@@ -94,6 +95,7 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
                                    game::UImanager& uiManager) {
     ui::Modal m = ui::modal(scene, parent, "Tutorial Window", {900, 1150}, 0.7f);
     eng::GameObject& window = *m.layer;
+    window.addComponent<game::WindowTimeHold>(); // nothing hits the rocket while the player reads
     eng::GameObject& c = *m.card;
     ui::label(scene, c, "Tutorial Title", {{0.5f, 1}, {0, -95}, {820, 110}}, "How to fly", 84, p::textLight);
 

@@ -48,6 +48,10 @@ protected:
         return dir / name;
     }
     std::string reportArg() { return " --report " + (dir / "r.json"); }
+    // A first launch: the player taps the tutorial's close button (the middle
+    // of "Got it" in the default 540x960 window) before anything else.
+    static constexpr const char* kCloseTutorial =
+        R"({"t": 0.1, "touch": "down", "id": 0, "x": 270, "y": 707}, {"t": 0.15, "touch": "up", "id": 0, "x": 270, "y": 707})";
 
     ScratchDirectory dir;
 };
@@ -65,7 +69,8 @@ TEST_F(HeadlessRun, SpaceHeldLiftsTheRocketOffThePad) {
     const std::string game = "--headless --frames 150 --seed 1 --scene Game" + reportArg();
     Result still = run(game);
     ASSERT_EQ(still.exitCode, 0) << still.err;
-    Result lift = run(game + " --input " + timeline("lift.json", R"([{"t": 0.5, "key": "Space", "down": true},
+    Result lift = run(game + " --input " + timeline("lift.json", std::string("[") + kCloseTutorial + R"(,
+                                                {"t": 0.5, "key": "Space", "down": true},
                                                 {"t": 1.5, "key": "Space", "down": false}])"));
     ASSERT_EQ(lift.exitCode, 0) << lift.err;
 
@@ -79,7 +84,8 @@ TEST_F(HeadlessRun, SpaceHeldLiftsTheRocketOffThePad) {
 
 TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     Result r = run("--headless --frames 600 --seed 1 --scene Game" + reportArg() + " --input " +
-                   timeline("hop.json", R"([{"t": 0.5, "key": "Space", "down": true},
+                   timeline("hop.json", std::string("[") + kCloseTutorial + R"(,
+                                            {"t": 0.5, "key": "Space", "down": true},
                                             {"t": 1.7, "key": "Space", "down": false}])"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json& run = r.report["game"]["run"];

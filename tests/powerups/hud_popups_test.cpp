@@ -33,8 +33,14 @@ TEST_F(HudPopups, AFirstLaunchOpensTheTutorialAndClosingItIsSavedForGood) {
     ASSERT_TRUE(window.activeSelf());
     EXPECT_EQ(text("Tutorial Text 1"), "Tap, then press and hold to fire the engine");
     EXPECT_EQ(text("Tutorial Text 2"), "Drag sideways to turn");
+    // The window takes the touches: while the player reads, nothing may hit the rocket.
+    const eng::Vec3 rocketAt = rocketObject->transform().position();
+    seconds(20);
+    EXPECT_EQ(engine->time().timeScale, 0) << "the run goes on behind the tutorial";
+    EXPECT_EQ(rocketObject->transform().position(), rocketAt);
     tap(object("Tutorial Close Button"));
     EXPECT_FALSE(window.activeSelf());
+    EXPECT_EQ(engine->time().timeScale, 1);
     EXPECT_FALSE(rocketObject->getComponent<game::Player>()->fireActive) << "the close tap fired the engine";
     ASSERT_TRUE(saved());
     EXPECT_TRUE(saved()->tutorial_done);

@@ -84,6 +84,16 @@ TEST_F(Shield, ACrashBreaksItAndItGoesOffAfterItsShutdownTime) {
     crashRocket(); // unshielded again
 }
 
+TEST_F(Shield, ItDoesNotSaveARocketFallingWithAnEmptyTank) {
+    raise();
+    fuel().current_fuel = 0;
+    fuel().RemoveFuelCan(true);
+    fuel().isEmpty = true;
+    place(rocketObject->transform().position().xy() + eng::Vec2{0, 80}, {0, -3 * player().maxLandSpeed});
+    ASSERT_TRUE(runUntil([this] { return !rocketAlive(); }, 5)) << "the shield caught the empty-tank fall";
+    EXPECT_FALSE(shield().deactivating) << "the fall broke the shield as if it were a hit";
+}
+
 TEST_F(Shield, ASecondHitRestartsTheShutdown) {
     raise();
     const float t = shield().deactivationTime;
@@ -166,9 +176,10 @@ TEST_F(Repeller, NoAsteroidSpawnsWhileTheFieldIsOnAndThoseNearArePushedAway) {
     asteroids().SetMaxAsteroidCount(30);
     seconds(4);
     EXPECT_LE(asteroids().list.size(), 1u) << "asteroids spawned inside the field";
-    if (!asteroids().list.empty())
+    if (!asteroids().list.empty()) {
         EXPECT_GT((rock.transform().position() - rocketObject->transform().position()).length(), 8)
             << "the field did not push the rock away";
+    }
 
     seconds(repeller().duration);
     asteroids().SetMaxAsteroidCount(30);

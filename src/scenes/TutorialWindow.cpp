@@ -1,4 +1,5 @@
 #include "flow/GameManager.h"
+#include "flow/KeyPressesButton.h"
 #include "flow/UImanager.h"
 #include "flow/WindowTimeHold.h"
 #include "platform/core/Scene.h"
@@ -112,12 +113,13 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
     key.shrinkToFit = true;
     key.alignment = eng::TextAlign::Left;
 
-    ui::button(scene, c, "Tutorial Close Button", {{0.5f, 0}, {0, 120}, {560, 140}}, "Got it", p::accent,
-               [&gm, &uiManager] {
-                   gm.SetTutorialDone(true);
-                   gm.SaveData(); // closed for good, even if the run ends without another save
-                   uiManager.HideTutorial();
-               });
+    eng::Button& close = ui::button(scene, c, "Tutorial Close Button", {{0.5f, 0}, {0, 120}, {560, 140}}, "Got it",
+                                    p::accent, [&gm, &uiManager] {
+                                        gm.SetTutorialDone(true);
+                                        gm.SaveData(); // closed for good, even if the run ends without another save
+                                        uiManager.HideTutorial();
+                                    });
+    window.addComponent<game::KeyPressesButton>().button = &close; // Enter or Space: "Got it"
     window.setActive(false);
     return window;
 }

@@ -1,12 +1,13 @@
 // A busy frame of the "Game" scene, headless and seeded: asteroids at the
 // hard cap, a planet system with all five moons, the rocket flying through it
-// (shielded, on an autopilot that hovers it beside the planet), every
-// component of the run. Each repetition builds the scene afresh from the same
-// seed and times 600 frames: the simulation alone (Engine::frame), set against
-// the time of the game's own Box2D step inside those same frames, and the
-// drawing into the null backend that headless runs use, at the game's default
-// size. Allocations are counted per frame over all frames and separately over
-// the frames that made or destroyed a scene object.
+// (its shield up, on an autopilot that hovers it beside the planet, a laser
+// beam always drawn from it and the laser shooting whenever it is ready),
+// every component of the run. Each repetition builds the scene afresh from
+// the same seed and times 600 frames: the simulation alone (Engine::frame),
+// set against the time of the game's own Box2D step inside those same frames,
+// and the drawing into the null backend that headless runs use, at the game's
+// default size. Allocations are counted per frame over all frames and
+// separately over the frames that made or destroyed a scene object.
 //
 //   game_frame_bench [repetitions]
 #include <algorithm>
@@ -20,7 +21,10 @@
 
 #include "AllocationCounter.h"
 #include "Spread.h"
+#include "effects/BeamFade.h"
+#include "effects/LineParticle.h"
 #include "flow/GameManager.h"
+#include "flow/UImanager.h"
 #include "hazards/AsteroidManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -30,7 +34,11 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataDirectory.h"
+#include "powerups/PowerUpImmunity.h"
+#include "powerups/PowerUpLaser.h"
+#include "powerups/PowerUpManager.h"
 #include "rocket/Player.h"
+#include "scenes/PowerUpScene.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/WorldScene.h"
 #include "world/PlanetSystem.h"
@@ -83,13 +91,27 @@ public:
         engine.loadSceneNow("Game");
         eng::Scene& scene = engine.scene();
         engine.frame(kStep);
+        // A first launch opens the tutorial, which holds the run still: closed
+        // as its button closes it.
+        scene.findObjectOfType<game::GameManager>()->SetTutorialDone(true);
+        scene.findObjectOfType<game::UImanager>()->HideTutorial();
 
         // The rocket hovers well above the first platforms (a landing would
         // change the run), inside the orbits of a planet system beside it.
         eng::GameObject* rocket = scene.findWithTag("Player");
         eng::Vec2 hover = rocket->transform().position().xy() + eng::Vec2{0, 26};
-        rocket->getComponent<game::Player>()->setImmune(true);
+        auto* shield = rocket->getComponentInChildren<game::PowerUpImmunity>();
+        shield->Enable();
+        shield->Activate();
+        laser_ = rocket->getComponentInChildren<game::PowerUpManager>();
+        laser_->laser->AddCharges(1 << 20);
         rocket->addComponent<Autopilot>().hover = hover;
+        // A beam that stays (its timers never run out) and follows the rocket.
+        eng::GameObject& beam = scene.instantiate(scenes::laserBeamTemplate());
+        beam.getComponent<game::BeamFade>()->hold = 1e9f;
+        beam.getComponent<game::Laser>()->duration = 1e9f;
+        beam_ = beam.getComponent<game::LineParticle>();
+        rocket_ = rocket;
         eng::GameObject& system = scene.instantiate(scenes::planetSystemTemplate(), {hover.x + 9, hover.y + 2, 0});
         system.getComponent<game::PlanetSystem>()->SetActiveMoons(5);
 
@@ -111,7 +133,13 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
-    void frame() { engine.frame(kStep); }
+    void frame() {
+        eng::Vec3 at = rocket_->transform().position();
+        beam_->SetPosition(0, at);
+        beam_->SetPosition(1, at + eng::Vec3{6, 4, 0});
+        laser_->ActivateLaser(); // a shot whenever the cooldown has passed
+        engine.frame(kStep);
+    }
     void draw() { engine.scene().system<eng::RenderSystem>().render(backend_); }
     double box2dSeconds() { return engine.scene().system<eng::PhysicsWorld>().box2dStepSeconds(); }
     std::uint64_t churn() { return engine.scene().objectsMade() + engine.scene().objectsDestroyed(); }
@@ -127,6 +155,9 @@ private:
     }
     std::string dataDir_;
     game::AsteroidManager* manager_ = nullptr;
+    game::PowerUpManager* laser_ = nullptr;
+    game::LineParticle* beam_ = nullptr;
+    eng::GameObject* rocket_ = nullptr;
     eng::NullRenderBackend backend_{kDefaultSize};
 };
 

@@ -25,6 +25,7 @@ class PlatformManager;
 class DataManager;
 class StatisticsManager;
 class CustomDragRotate;
+class UImanager;
 
 class GameManager : public eng::Component {
 public:
@@ -41,6 +42,7 @@ public:
     eng::Template floatingText;                    // editor-set
     eng::Ref<DataManager> data_manager;
     eng::Ref<StatisticsManager> stats;
+    eng::Ref<UImanager> ui; // editor-set
     eng::Ref<eng::Text> textScore;
     eng::Ref<eng::Text> textHighscore;
     eng::Ref<eng::Text> textCubes;

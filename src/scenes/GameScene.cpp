@@ -14,9 +14,12 @@
 #include "scenes/GameSceneParts.h"
 #include "scenes/HazardScene.h"
 #include "scenes/Hud.h"
+#include "scenes/HudPopups.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/PowerUpScene.h"
 #include "scenes/RocketTemplate.h"
+#include "scenes/ShopScene.h"
 #include "scenes/SpaceBackdrop.h"
 #include "scenes/WorldScene.h"
 #include "scenes/tuning/FlowTuning.h"
@@ -66,8 +69,11 @@ void buildGameScene(eng::Scene& scene) {
     addRocketEffects(scene);
 
     addHud(scene, parts);
+    addPopups(scene, parts);
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
+    addPowerUps(scene, parts);
+    addShop(scene, parts);
     addGameOverScreens(scene, parts);
     addDeveloperOverlay(scene);
     addFramePacer(scene);

@@ -66,6 +66,18 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& 
     return t;
 }
 
+Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim,
+            eng::Vec2 offset) {
+    eng::GameObject& layer = fullScreen(scene, parent, name);
+    layer.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(dim);
+    eng::Image& card = panel(scene, layer, name + " Card", {{0.5f, 0.5f}, offset, size}, palette::panel, 64);
+    card.outlineColor = palette::panelEdge;
+    card.outlineWidth = 4;
+    card.shadowColor = palette::shadow;
+    card.shadowOffset = {0, -16};
+    return {&layer, &card.gameObject()};
+}
+
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick) {
     eng::Image& face = panel(scene, parent, name, place, color, place.size.y * 0.5f);

@@ -104,7 +104,9 @@ TEST_P(DeathCauses, AContinueComesBackAtRestAndStaysStanding) {
     gm().Resume();
     ASSERT_TRUE(rocketAlive());
     const eng::Vec2 putAt = rocketObject->transform().position().xy();
-    if (c.death != Death::Touchdown) EXPECT_GT((putAt - before).length(), 1.f) << "put back on a platform";
+    if (c.death != Death::Touchdown) {
+        EXPECT_GT((putAt - before).length(), 1.f) << "put back on a platform";
+    }
     EXPECT_EQ(body().velocity().length(), 0.f);
     EXPECT_EQ(body().angularVelocity(), 0.f);
 

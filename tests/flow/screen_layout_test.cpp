@@ -1,21 +1,22 @@
 // Every screen of the game, laid out at phone and desktop window sizes of
 // both orientations: the texts and buttons a player sees stay inside the
 // view and never cover one another.
-#include "support/GameFixture.h"
+#include "powerups/PowerUpFixture.h"
 
 #include <algorithm>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rocket/PlayerLandingScore.h"
 
 namespace {
 
-using testing_support::GameFixture;
+using testing_support::PowerUpFixture;
 
 const eng::PixelSize kSizes[] = {{540, 960}, {1080, 1920}, {800, 600}, {1920, 1080}};
 
@@ -43,7 +44,21 @@ struct TextBoxBackend final : eng::RenderBackend {
     std::vector<Box> texts;
 
     void beginFrame(eng::Color) override { texts.clear(); }
-    void drawGeometry(const eng::Vertex*, int, const int*, int, eng::BlendMode) override {}
+    // A dimming layer over the whole view (a modal's backdrop) hides what was
+    // drawn before it: only what is drawn on it is read.
+    void drawGeometry(const eng::Vertex* v, int, const int* indices, int indexCount, eng::BlendMode) override {
+        for (int t = 0; t + 2 < indexCount; t += 3) {
+            float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f, alpha = 1;
+            for (int k = 0; k < 3; ++k) {
+                const eng::Vertex& p = v[indices[t + k]];
+                minX = std::min(minX, p.pos.x), maxX = std::max(maxX, p.pos.x);
+                minY = std::min(minY, p.pos.y), maxY = std::max(maxY, p.pos.y);
+                alpha = std::min(alpha, p.color.a);
+            }
+            if (alpha >= 0.6f && minX <= 0.5f && minY <= 0.5f && maxX >= size.w - 0.5f && maxY >= size.h - 0.5f)
+                texts.clear();
+        }
+    }
     void drawText(std::string_view utf8, float px, eng::Vec2 anchor, eng::Vec2 pivot, eng::Color color,
                   float) override {
         if (!(color.a > 0.05f)) return;
@@ -63,7 +78,7 @@ struct TextBoxBackend final : eng::RenderBackend {
     bool saveScreenshot(const std::string&) override { return false; }
 };
 
-class ScreenLayout : public GameFixture {
+class ScreenLayout : public PowerUpFixture {
 protected:
     // The visible buttons of every canvas, as laid out for `size`.
     std::vector<Box> buttonBoxes(eng::PixelSize size) {
@@ -150,6 +165,41 @@ TEST_F(ScreenLayout, MenuAndRunScreensFitEveryWindow) {
     gm().Pause();
     frames(2);
     checkScreen("pause");
+}
+
+TEST_F(ScreenLayout, TheLandingGradeSitsClearOfTheScore) {
+    loadGame();
+    frames(30);
+    gm().AddScore(88); // a wide score under the grade
+    auto* grader = rocketObject->getComponent<game::PlayerLandingScore>();
+    ASSERT_TRUE(grader);
+    grader->time_delta = 200; // a slow landing
+    grader->CalculateScore();
+    grader->ResetData();
+    for (double at : {0.0, 0.2}) { // as it pops in, then as it holds
+        seconds(at);
+        checkScreen("landing grade");
+    }
+}
+
+TEST_F(ScreenLayout, TheTutorialShopAndPowerUpsFitEveryWindow) {
+    loadGameAsOpened();
+    frames(30);
+    checkScreen("tutorial");
+    closeTutorial();
+
+    gm().AddCubes(100);
+    openShop();
+    frames(2);
+    checkScreen("shop");
+    for (const char* product : {"Fuel Buy", "Lasers Buy", "Shield Buy", "Magnet Buy"})
+        tap(object(product));
+    checkScreen("shop after buying");
+
+    tap(object("Shop Close Button"));
+    tap(object("Repeller Button"));
+    seconds(1.5); // the buttons slide in, the repeller's countdown shows
+    checkScreen("power-up buttons and countdown");
 }
 
 TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {

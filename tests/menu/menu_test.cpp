@@ -110,6 +110,12 @@ TEST_F(MainMenu, EnterOrSpaceStartsARun) {
     }
 }
 
+TEST_F(MainMenu, TheMainPanelShowsTheProgramsVersion) {
+    loadMenu();
+    EXPECT_EQ(text("Main Panel", "Version").text, eng::Engine::version());
+    EXPECT_TRUE(at("Main Panel", "Version").activeInHierarchy());
+}
+
 TEST_F(MainMenu, DirectionSwitchIsSavedShownAndUsedByTheRocketInTheNextRun) {
     loadMenu();
     press("Main Panel", "Options Button");

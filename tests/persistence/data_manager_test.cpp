@@ -8,6 +8,9 @@
 #include <limits>
 #include <random>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "audio/AudioManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/GameDataCodec.h"
@@ -276,6 +279,23 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
         EXPECT_EQ(saved->highScore, 1);
         EXPECT_EQ(testing_support::readBytes(savePath() + ".damaged"), d.bytes) << "after keeping it aside";
     }
+}
+
+// A save killed half-way leaves its temporary file; the next launch clears it.
+TEST_F(PersistentServicesTest, ALaunchClearsTheTemporaryFileOfAKilledSave) {
+    const GameData earned = recordWithEverySlotDistinct();
+    ASSERT_TRUE(game::SaveSystem::SaveData(earned));
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const std::string leftover = savePath() + ".tmp-" + std::to_string(gone);
+    testing_support::writeBytes(leftover, {1, 2, 3});
+    start("Menu");
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_EQ(game::SaveSystem::LoadGameData(), earned) << "the save itself stays";
 }
 
 TEST_F(PersistentServicesTest, ASaveDamagedBetweenLaunchesGivesBackThePreviousOne) {

@@ -184,15 +184,23 @@ void Scene::endOfFrame() {
     }
 
     // Destroy callbacks may destroy more; keep going until nothing is queued.
+    // The queues trade storage with the spare lists, so neither loses its
+    // capacity and a destroy later in the run allocates nothing.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
         std::vector<Ref<Component>> comps;
+        comps.swap(spareComponentList_);
         comps.swap(pendingComponentDestroy_);
         for (Ref<Component>& ref : comps)
             if (Component* c = ref.get()) destroyComponentNow(*c);
+        comps.clear();
+        spareComponentList_.swap(comps);
         std::vector<Ref<GameObject>> objs;
+        objs.swap(spareObjectList_);
         objs.swap(pendingDestroy_);
         for (Ref<GameObject>& ref : objs)
             if (GameObject* o = ref.get()) destroyNow(*o);
+        objs.clear();
+        spareObjectList_.swap(objs);
     }
     if (needsCompaction_) compact();
 }

@@ -141,6 +141,8 @@ private:
     std::vector<Ref<Component>> startBatch_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<Ref<GameObject>> spareObjectList_; // storage the destroy queues trade with
+    std::vector<Ref<Component>> spareComponentList_;
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<GameObject*> constructed_;
     std::vector<RoutineEntry> routines_;

@@ -167,7 +167,7 @@ Vec2 FlightBrain::avoidance(const PilotView& view) const {
             float vv = dot(relV, relV);
             float t = vv > 1e-6f ? std::clamp(-dot(rel, relV) / vv, 0.0f, horizon) : 0.0f;
             Vec2 closest = rel + relV * t;
-            float clear = h.radius + kRocketRadius + 1.2f;
+            float clear = h.radius + kRocketRadius + 1.8f;
             float d = closest.length();
             if (d >= clear) continue;
             Vec2 away = d > 1e-3f ? closest * (-1 / d) : Vec2{-relV.y, relV.x}.normalized();

@@ -31,7 +31,7 @@ std::optional<PilotSkill> skillNamed(std::string_view name) {
         s.cruiseSpeed = 3.2f;
         s.maxTilt = 40;
         s.speedMisjudgement = 0.08f;
-        s.touchdownShare = 0.5f;
+        s.touchdownShare = 0.4f;
         s.hazardForesight = 2.0f;
         return s;
     }

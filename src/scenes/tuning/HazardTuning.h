@@ -33,12 +33,12 @@ struct HazardTuning {
     float spawnRate = 0.45f;
     // Hard cap. At 36 asteroids in the area about three are on screen at a
     // time, the busiest a phone screen reads well; the soft cap reaches it at
-    // score 16, midway through the third distance tier (scores 12 to 21), so
+    // score 18, in the third distance tier (scores 12 to 21), so
     // the fourth tier adds distance rather than rocks.
     int asteroid_limit = 36;
-    // Soft cap 2 + 2 per point: the first hops are nearly clear, score 5 has
-    // 12, score 10 has 22.
-    int start_asteroid_count = 2;
+    // Soft cap 0 + 2 per point: the first hop is clear unless it is a field,
+    // score 5 has 10, score 10 has 20.
+    int start_asteroid_count = 0;
     // About one leg in twelve is an asteroid field of 10 to 18 asteroids: a
     // spike early in a run, a lull late in it.
     float chance_of_asteroid_field = 0.08f;

@@ -82,7 +82,7 @@ table = "\n".join(lines)
 print(table)
 open(os.path.join(out, "table.txt"), "w").write(table + "\n")
 with open(os.path.join(out, "chart.dat"), "w") as f:
-    f.write("tier " + " ".join(skills) + "\n")
+    f.write("# tier " + " ".join(skills) + "\n")
     for t in tiers:
         f.write(f"{t} " + " ".join(f"{s * 100:.1f}" for _, tier, s in chart if tier == t) + "\n")
 PY
@@ -93,6 +93,7 @@ set output "$out/landing_share.png"
 set title "Share of platforms landed per tier"
 set ylabel "landed (%)"
 set xlabel "tier"
+set xrange [-0.5:*]
 set yrange [0:100]
 set style data histograms
 set style histogram clustered gap 1

@@ -179,6 +179,8 @@ int App::finish() {
     return exitCode;
 }
 
+void App::notifyPause(bool paused) { parts_->engine.notifyPause(paused); }
+
 int App::targetFrameRate() const { return parts_->engine.time().targetFrameRate; }
 
 nlohmann::json App::report() { return buildReport(parts_->engine, parts_->frames); }

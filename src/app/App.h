@@ -29,6 +29,9 @@ public:
     // Resources are released when the App is destroyed, finished or not.
     int finish();
 
+    // The program going to the background (true) or coming back, at once:
+    // a page being hidden may play no further frame.
+    void notifyPause(bool paused);
     // The frame rate the game asks for (0: uncapped), for a pacer.
     int targetFrameRate() const;
     // The same summary --report writes.

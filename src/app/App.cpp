@@ -11,6 +11,7 @@
 #include "app/InputTimeline.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
+#include "autopilot/Autopilot.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -61,6 +62,7 @@ struct App::Parts {
     std::unique_ptr<eng::RenderBackend> backend;
     eng::SdlRenderBackend* windowRenderer = nullptr; // the backend above when there is a window
     AudioOutput audio;
+    std::optional<pilot::Autopilot> autopilot;
 
     long long frames = 0;
     std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
@@ -125,6 +127,9 @@ std::unique_ptr<App> App::start(const Options& options, int& exitCode) {
         exitCode = 2;
         return nullptr;
     }
+    if (!options.autopilot.empty())
+        p->autopilot.emplace(*pilot::skillNamed(options.autopilot),
+                             static_cast<std::uint32_t>(options.seed.value_or(1)), options.runs);
     p->vSync = p->engine.time().vSync;
     p->last = std::chrono::steady_clock::now();
     return std::unique_ptr<App>(new App(std::move(p)));
@@ -145,7 +150,9 @@ bool App::frame() {
             if (!handleSdlEvent(e, p.engine, scale)) p.running = false;
     }
     if (p.timeline) p.timeline->applyDue(p.engine.time().realTime, p.engine);
-    p.engine.frame(p.frames == 0 && !p.options.headless ? kHeadlessFrameTime : dt);
+    if (p.frames == 0 && !p.options.headless) dt = kHeadlessFrameTime;
+    if (p.autopilot) p.autopilot->beforeFrame(p.engine, dt);
+    p.engine.frame(dt);
     ++p.frames;
     renderFrame(p.engine, *p.backend);
     if (p.windowRenderer && p.engine.time().vSync != p.vSync) {
@@ -183,7 +190,11 @@ void App::notifyPause(bool paused) { parts_->engine.notifyPause(paused); }
 
 int App::targetFrameRate() const { return parts_->engine.time().targetFrameRate; }
 
-nlohmann::json App::report() { return buildReport(parts_->engine, parts_->frames); }
+nlohmann::json App::report() {
+    nlohmann::json r = buildReport(parts_->engine, parts_->frames);
+    if (parts_->autopilot) r["autopilot"] = parts_->autopilot->report();
+    return r;
+}
 
 int run(const Options& options) {
     int exitCode = 0;

@@ -33,12 +33,12 @@ public:
     float chanceForSponsor = 0; // editor-set
     eng::Template rocketPrefab; // editor-set
     eng::Ref<eng::GameObject> rocket;
-    eng::Ref<eng::GameObject> spawn;                 // editor-set
-    eng::Ref<GameOverUIManager> gameOverUIManager;   // editor-set
-    eng::Ref<AsteroidManager> asteroidManager;       // editor-set
-    eng::Ref<PlatformManager> platformManager;       // editor-set
-    eng::Ref<eng::GameObject> pauseScreen;           // editor-set
-    eng::Template floatingText;                      // editor-set
+    eng::Ref<eng::GameObject> spawn;               // editor-set
+    eng::Ref<GameOverUIManager> gameOverUIManager; // editor-set
+    eng::Ref<AsteroidManager> asteroidManager;     // editor-set
+    eng::Ref<PlatformManager> platformManager;     // editor-set
+    eng::Ref<eng::GameObject> pauseScreen;         // editor-set
+    eng::Template floatingText;                    // editor-set
     eng::Ref<DataManager> data_manager;
     eng::Ref<StatisticsManager> stats;
     eng::Ref<eng::Text> textScore;
@@ -57,7 +57,7 @@ public:
     bool isRocketRotationClockWise = false;
     eng::Ref<CustomDragRotate> customDragRotate; // editor-set
     std::shared_ptr<TextLibrary> textlibrary;
-    eng::Ref<eng::Button> button_accept_reward;  // editor-set
+    eng::Ref<eng::Button> button_accept_reward; // editor-set
     std::int32_t ads_success_cubes_pressed = 0;
 
     // Score and currency.
@@ -84,6 +84,8 @@ public:
     void PauseGameSwitch();
     void Pause();
     void Resume();
+    // The pause overlay's Resume: one press resumes, whoever paused.
+    void ResumeFromOverlay();
 
     // Persistence and settings.
     void LoadData();

@@ -44,6 +44,15 @@ eng::Image& panel(eng::Scene& scene, eng::GameObject& parent, const std::string&
     return img;
 }
 
+eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
+                    eng::SpritePtr sprite) {
+    eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
 eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                  const std::string& text, float fontSize, eng::Color color) {
     eng::GameObject& o = scene.createObject(name, &parent.transform());

@@ -102,7 +102,8 @@ protected:
             auto* fuel = rocket.getComponent<game::Fuel>();
             eng::Ref<eng::GameObject>* icons[] = {&fuel->fuel_can_1, &fuel->fuel_can_2, &fuel->fuel_can_3,
                                                   &fuel->fuel_can_4, &fuel->fuel_can_5};
-            for (int i = 0; i < 5; ++i) *icons[i] = &s.createObject("Fuel Can " + std::to_string(i + 1));
+            for (int i = 0; i < 5; ++i)
+                *icons[i] = &s.createObject("Fuel Can " + std::to_string(i + 1));
             if (extra) extra(s, rocket);
         });
         engine->loadSceneNow("Rig");
@@ -128,7 +129,8 @@ protected:
     // --- running ------------------------------------------------------------
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine->frame(kFrame);
+        for (int i = 0; i < n; ++i)
+            engine->frame(kFrame);
     }
     // Whole frames for `s` seconds of game time while the time scale is 1.
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
@@ -144,8 +146,7 @@ protected:
     // --- looking things up --------------------------------------------------
 
     eng::Scene& scene() { return engine->scene(); }
-    template <class T>
-    T& the() {
+    template <class T> T& the() {
         T* c = scene().findObjectOfType<T>();
         if (!c) throw std::runtime_error("no component of the asked type in the scene");
         return *c;
@@ -184,6 +185,29 @@ protected:
     }
     void silence(const std::string& name) {
         if (eng::AudioSource* s = soundSource(name)) s->stop();
+    }
+
+    // --- the application's notifications -----------------------------------
+
+    // One notification by its letter in a test script: P the system pauses,
+    // R resumes, L focus lost, G focus gained. False for any other letter.
+    bool notifyByLetter(char letter) {
+        switch (letter) {
+        case 'P':
+            engine->notifyPause(true);
+            return true;
+        case 'R':
+            engine->notifyPause(false);
+            return true;
+        case 'L':
+            engine->notifyFocus(false);
+            return true;
+        case 'G':
+            engine->notifyFocus(true);
+            return true;
+        default:
+            return false;
+        }
     }
 
     // --- touches on the interface ---------------------------------------------

@@ -36,7 +36,7 @@ requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> && std::
     bitCast(const From& from)
 noexcept {
 #if defined(__cpp_lib_bit_cast)
-    return compat::bitCast<To>(from);
+    return std::bit_cast<To>(from);
 #else
     To to;
     std::memcpy(&to, &from, sizeof to);
@@ -44,15 +44,18 @@ noexcept {
 #endif
 }
 
-// The shortest text that reads back as `value`; false when `size` is too small.
-inline std::to_chars_result toChars(char* first, char* last, float value) {
+// The shortest text in `format` that reads back as `value`; errc::value_too_large
+// when it does not fit.
+inline std::to_chars_result toChars(char* first, char* last, float value, std::chars_format format) {
 #if defined(__cpp_lib_to_chars)
-    return std::to_chars(first, last, value);
+    return std::to_chars(first, last, value, format);
 #else
-    char buffer[32];
+    // Fixed notation of a float needs up to 39 digits before the point and 45 after.
+    char buffer[128];
+    const bool fixed = format == std::chars_format::fixed;
     int n = 0;
-    for (int digits = 1; digits <= 9; ++digits) {
-        n = std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
+    for (int digits = fixed ? 0 : 1; digits <= (fixed ? 60 : 9); ++digits) {
+        n = std::snprintf(buffer, sizeof buffer, fixed ? "%.*f" : "%.*g", digits, double(value));
         if (std::strtof(buffer, nullptr) == value) break;
     }
     if (n < 0 || n > last - first) return {last, std::errc::value_too_large};

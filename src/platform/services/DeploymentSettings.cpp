@@ -119,6 +119,8 @@ DeploymentSettings DeploymentSettings::fromJson(const nlohmann::json& document, 
             readLocalAnalytics(value, origin, s.localAnalytics);
         } else if (key == "localAds") {
             // Read by the local ad service.
+        } else if (key == "developer") {
+            // Development aids, read by the components they switch.
         } else {
             Log::warning("Deployment settings " + origin + ": unknown key \"" + key + "\" ignored");
         }

@@ -13,7 +13,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSKYHOP_BUILD_TESTS=OFF -DSKYHOP_BUILD_BENCH=OFF -DSKYHOP_ASSET_DIR=/assets \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions >/dev/null
+  "-DCMAKE_CXX_FLAGS=-fexceptions -Wno-deprecated-experimental-coroutine" -DCMAKE_EXE_LINKER_FLAGS=-fexceptions >/dev/null
 cmake --build build/web -j"${SKYHOP_WEB_JOBS:-4}"
 
 [ "${1:-}" = build ] && exit 0

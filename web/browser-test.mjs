@@ -66,6 +66,29 @@ async function tap(page, x, y) {
   await page.touchscreen.touchEnd();
 }
 
+// Where the game shows the interface object `name`, in page pixels; null when it is not shown.
+async function whereIs(page, name) {
+  return page.evaluate((name) => {
+    const at = window.skyhop.skyhopOnScreen(name);
+    if (!at) return null;
+    const c = document.getElementById('canvas').getBoundingClientRect();
+    return { x: c.left + at.x * c.width, y: c.top + at.y * c.height, text: at.text };
+  }, name);
+}
+// Waits until `name` is shown, then taps it; false when it never showed.
+async function tapOn(page, name, ms = 5000) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    const at = await whereIs(page, name);
+    if (at) {
+      await tap(page, at.x, at.y);
+      return true;
+    }
+    await sleep(50);
+  }
+  return false;
+}
+
 // Headless pages are never hidden; this stands in for the browser hiding it.
 async function setHidden(page, hidden) {
   await page.evaluate((hidden) => {
@@ -111,15 +134,20 @@ async function main() {
     const audioBefore = await page.evaluate(() => window.skyhopAudioState && window.skyhopAudioState());
     await shot(page, 'menu.png');
 
-    // PLAY sits low in the middle of the menu.
-    await tap(page, viewport.width / 2, viewport.height * 0.8);
+    const bestShown = await whereIs(page, 'Best Value');
+    check(bestShown && bestShown.text === '0', 'a new player\'s menu shows a best score of 0', JSON.stringify(bestShown));
+
+    check(await tapOn(page, 'Play Button'), 'the menu shows PLAY');
     r = await waitFor(page, (r) => r.scene === 'Game' && r.game.rocket && r.game.run, 5000);
-    check(r && r.scene === 'Game', 'PLAY opens a run', r && r.scene);
+    if (!check(r && r.scene === 'Game', 'PLAY opens a run', r && r.scene)) throw new Error('no run to play');
     const audioAfter = await page.evaluate(() => window.skyhopAudioState && window.skyhopAudioState());
     check(audioAfter === 'running', 'the first touch unlocks the sound', `${audioBefore} -> ${audioAfter}`);
     await sleep(800);
     r = await report(page);
     const restY = r.game.rocket.position[1];
+    const score = await whereIs(page, 'Score');
+    check(score && score.text === String(r.game.run.score) && score.y < viewport.height * 0.3,
+      'the HUD shows the score at the top', JSON.stringify(score));
 
     // Tap, then press and hold: the engine fires and the rocket rises.
     const cx = viewport.width / 2, cy = viewport.height * 0.6;
@@ -143,11 +171,21 @@ async function main() {
       `angle ${angleBefore.toFixed(3)} -> ${r && r.game.rocket.angle.toFixed(3)}`);
     await page.touchscreen.touchEnd();
 
-    // Let go: it falls and crashes; the game-over screens come up.
+    // Let go: it falls and crashes; the game-over screens come up, and the
+    // player taps through them, declining the continue offer.
     r = await waitFor(page, (r) => r.game.run.isGameOver, 20000);
-    check(r && r.game.run.isGameOver && /^over/.test(r.game.run.state), 'a crash ends the run with the game-over screens',
-      r && r.game.run.state);
-    await sleep(1500);
+    check(r && r.game.run.isGameOver && /^over/.test(r.game.run.state), 'a crash ends the run', r && r.game.run.state);
+    check(await tapOn(page, 'Tap To Continue', 8000), 'the game-over screen asks for a tap');
+    // A run that scored is offered a continue first (declined here); one that did not goes to the final screen.
+    if (r && r.game.run.state === 'over with continue offered')
+      check(await tapOn(page, 'Continue Reset Button', 8000), 'the continue offer can be declined');
+    r = await waitFor(page, (r) => r.game.run.state === 'over final', 5000);
+    check(r && r.game.run.state === 'over final', 'the final screen comes up', r && r.game.run.state);
+    let final = null;
+    for (let end = Date.now() + 3000; !final && Date.now() < end; await sleep(50)) final = await whereIs(page, 'Final Score');
+    check(final && final.text === String(r.game.run.score) && !!(await whereIs(page, 'Restart Button')),
+      'the final screen shows the score and offers a restart', JSON.stringify(final));
+    await sleep(800);
     await shot(page, 'game-over.png');
     const before = await report(page);
     const kept = { best: before.game.run.bestScore, cubes: before.game.run.cubes, stats: before.game.statistics };
@@ -164,7 +202,10 @@ async function main() {
     check(r && r.scene === 'Menu', 'the reloaded page opens on the menu');
     check(r && deaths(r.game.statistics) === deaths(kept.stats), 'the statistics are kept across a reload',
       JSON.stringify(r && r.game.statistics));
-    await tap(page, viewport.width / 2, viewport.height * 0.8);
+    const bestAgain = await whereIs(page, 'Best Value');
+    check(bestAgain && bestAgain.text === String(kept.best), 'the menu shows the kept best score',
+      JSON.stringify(bestAgain));
+    await tapOn(page, 'Play Button');
     r = await waitFor(page, (r) => r.scene === 'Game' && r.game.run, 5000);
     check(r && r.game.run.bestScore === kept.best && r.game.run.cubes === kept.cubes,
       'the best score and the cubes are kept across a reload',

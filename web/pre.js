@@ -84,4 +84,9 @@ Module.skyhopFirstFrame = function () {
 Module.skyhopReport = function () {
   return JSON.parse(Module.ccall('skyhop_report', 'string', [], []));
 };
+// Where an interface object is shown: {x, y} as fractions of the canvas, and
+// its text when it is a label; null when it is not shown.
+Module.skyhopOnScreen = function (name) {
+  return JSON.parse(Module.ccall('skyhop_on_screen', 'string', ['string'], [name]));
+};
 window.skyhop = Module;

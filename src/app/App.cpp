@@ -10,6 +10,7 @@
 #include "app/AppResources.h"
 #include "app/DataDirectoryNotice.h"
 #include "app/InputTimeline.h"
+#include "app/OnScreen.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
 #include "app/WindowPlacement.h"
@@ -199,6 +200,8 @@ nlohmann::json App::report() {
     if (parts_->autopilot) r["autopilot"] = parts_->autopilot->report();
     return r;
 }
+
+nlohmann::json App::onScreen(const std::string& name) { return app::onScreen(parts_->engine.scene(), name); }
 
 int run(const Options& options) {
     int exitCode = 0;

@@ -5,6 +5,7 @@
 // The desktop drives frames from run(); the browser drives them from its own
 // main loop through App::frame(), so both play the same frames.
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,8 @@ public:
     int targetFrameRate() const;
     // The same summary --report writes.
     nlohmann::json report();
+    // Where the interface object `name` is shown (app/OnScreen.h).
+    nlohmann::json onScreen(const std::string& name);
 
 private:
     struct Parts;

@@ -20,6 +20,7 @@ constexpr const char* kDataDir = "/skyhop";
 app::Options g_options;
 std::unique_ptr<app::App> g_app;
 std::string g_report;
+std::string g_onScreen;
 bool g_firstFrameShown = false;
 
 void playFrame() {
@@ -61,6 +62,12 @@ EMSCRIPTEN_KEEPALIVE void skyhop_visibility(int hidden) {
 EMSCRIPTEN_KEEPALIVE const char* skyhop_report() {
     g_report = g_app ? g_app->report().dump() : std::string("null");
     return g_report.c_str();
+}
+
+// Where an interface object is shown, for the page's tests (app/OnScreen.h).
+EMSCRIPTEN_KEEPALIVE const char* skyhop_on_screen(const char* name) {
+    g_onScreen = g_app ? g_app->onScreen(name).dump() : std::string("null");
+    return g_onScreen.c_str();
 }
 }
 

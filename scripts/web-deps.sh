@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the static WebAssembly libraries the web build links (SDL2, Box2D,
 # FreeType, SDL2_ttf) from Debian's source packages, once: the result is kept
-# in a cache outside the repository (SKYHOP_WEB_CACHE, default
-# ~/.cache/skyhop-web) and rebuilt only when this script or a package version
-# changes. Prints nothing but progress; the prefix is $cache/prefix.
+# in build/web-deps (SKYHOP_WEB_CACHE moves it) and rebuilt only when this
+# script or a package version changes. Inside the build directory, a fresh
+# clone (and so CI) always proves that they still build. Prints nothing but
+# progress; the prefix is $cache/prefix.
 set -euo pipefail
-cache="${SKYHOP_WEB_CACHE:-$HOME/.cache/skyhop-web}"
-jobs="${SKYHOP_WEB_JOBS:-6}"
+cd "$(dirname "$0")/.."
+cache="${SKYHOP_WEB_CACHE:-$PWD/build/web-deps}"
+jobs="${SKYHOP_WEB_JOBS:-4}"
 prefix="$cache/prefix"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 

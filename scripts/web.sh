@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh web
 bash scripts/web-deps.sh
-prefix="${SKYHOP_WEB_CACHE:-$HOME/.cache/skyhop-web}/prefix"
+prefix="${SKYHOP_WEB_CACHE:-$PWD/build/web-deps}/prefix"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -15,7 +15,15 @@ import puppeteer from 'puppeteer-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] || path.join(here, '..', 'build', 'web', 'site'));
 const shots = process.env.SKYHOP_SHOTS || '';
-const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// CHROMIUM names the browser; otherwise the first chromium on PATH.
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter))
+    for (const name of ['chromium', 'chromium-browser'])
+      if (dir && fs.existsSync(path.join(dir, name))) return path.join(dir, name);
+  throw new Error('no chromium on PATH; set CHROMIUM to its path');
+}
+const chromium = findChromium();
 const viewport = { width: 390, height: 844 };
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
@@ -156,22 +164,26 @@ async function main() {
     await page.touchscreen.touchStart(cx, cy);
     r = await waitFor(page, (r) => r.game.rocket.fireActive, 2000);
     check(r && r.game.rocket.fireActive, 'a tap then a held touch fires the engine');
-    r = await waitFor(page, (r) => r.game.rocket.position[1] > restY + 0.8, 3000);
-    check(r && r.game.rocket.position[1] > restY + 0.8, 'the rocket rises', `from ${restY.toFixed(2)} to ${r && r.game.rocket.position[1].toFixed(2)}`);
-    await shot(page, 'run.png');
+    r = await waitFor(page, (r) => r.game.rocket.position[1] > restY + 0.3, 3000);
+    check(r && r.game.rocket.position[1] > restY + 0.3, 'the rocket rises', `from ${restY.toFixed(2)} to ${r && r.game.rocket.position[1].toFixed(2)}`);
 
-    // Still holding, a drag sideways turns it.
+    // Still holding, a drag sideways turns it. Quickly: every moment of
+    // thrust sends it higher, and a rocket that flies off does not come back.
     const angleBefore = r.game.rocket.angle;
-    for (let i = 1; i <= 10; i++) {
-      await page.touchscreen.touchMove(cx + i * 12, cy);
-      await sleep(30);
-    }
+    for (let i = 1; i <= 2; i++) await page.touchscreen.touchMove(cx + i * 10, cy);
     r = await waitFor(page, (r) => Math.abs(r.game.rocket.angle - angleBefore) > 0.1, 2000);
     check(r && Math.abs(r.game.rocket.angle - angleBefore) > 0.1, 'a drag turns the rocket',
       `angle ${angleBefore.toFixed(3)} -> ${r && r.game.rocket.angle.toFixed(3)}`);
+    // The turn follows the drag: back where it started, the rocket is upright
+    // again, so that it comes down on the pad rather than drifting away.
+    for (let i = 1; i >= 0; i--) await page.touchscreen.touchMove(cx + i * 10, cy);
+    const upright = (r) => Math.abs(((r.game.rocket.angle - angleBefore + 540) % 360) - 180) < 2;
+    r = await waitFor(page, upright, 2000);
+    check(r && upright(r), 'dragging back turns it back', `angle ${r && r.game.rocket.angle.toFixed(3)}`);
     await page.touchscreen.touchEnd();
+    await shot(page, 'run.png');
 
-    // Let go: it falls and crashes; the game-over screens come up, and the
+    // Let go: it falls back hard and crashes; the game-over screens come up, and the
     // player taps through them, declining the continue offer.
     r = await waitFor(page, (r) => r.game.run.isGameOver, 20000);
     check(r && r.game.run.isGameOver && /^over/.test(r.game.run.state), 'a crash ends the run', r && r.game.run.state);

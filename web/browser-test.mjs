@@ -126,6 +126,18 @@ async function main() {
     page.on('console', (m) => logs.push(m.text()));
     page.on('pageerror', (e) => logs.push('page error: ' + e.message));
     await page.setViewport({ ...viewport, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+    // A phone's browser starts sound suspended until a touch; headless Chromium
+    // does not, so every audio context starts suspended here.
+    await page.evaluateOnNewDocument(() => {
+      const Original = window.AudioContext;
+      if (!Original) return;
+      window.AudioContext = function (options) {
+        const context = new Original(options);
+        context.suspend();
+        return context;
+      };
+      window.AudioContext.prototype = Original.prototype;
+    });
 
     const load = await loadGame(page, url);
     console.log(`first frame ${load.firstFrameMs.toFixed(0)} ms after navigation`);
@@ -149,7 +161,8 @@ async function main() {
     r = await waitFor(page, (r) => r.scene === 'Game' && r.game.rocket && r.game.run, 5000);
     if (!check(r && r.scene === 'Game', 'PLAY opens a run', r && r.scene)) throw new Error('no run to play');
     const audioAfter = await page.evaluate(() => window.skyhopAudioState && window.skyhopAudioState());
-    check(audioAfter === 'running', 'the first touch unlocks the sound', `${audioBefore} -> ${audioAfter}`);
+    check(audioBefore === 'suspended' && audioAfter === 'running', 'the first touch unlocks the sound',
+      `${audioBefore} -> ${audioAfter}`);
     await sleep(800);
     r = await report(page);
     const restY = r.game.rocket.position[1];

@@ -2,7 +2,8 @@
 // by the first touch, and the game's report for the page and its tests.
 
 // Browsers start audio suspended until a user gesture; the first touch,
-// click or key resumes every audio context the game made.
+// click or key resumes every audio context the game made. Emscripten's OpenAL
+// resumes on touchstart too, but Safari on iOS counts only the end of a touch.
 (function () {
   var contexts = [];
   var Original = window.AudioContext || window.webkitAudioContext;

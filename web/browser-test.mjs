@@ -67,11 +67,20 @@ async function shot(page, name) {
   if (shots) await page.screenshot({ path: path.join(shots, name) });
 }
 
-// One finger: down, optional moves, up.
+// Waits until the game has played `n` more frames: software rendering in a
+// busy CI can be slow, a touch that begins and ends within one frame is not
+// seen, and one held past 0.3 s is a hold, not a tap.
+async function frames(page, n) {
+  const start = (await report(page)).frames;
+  await waitFor(page, (r) => r.frames >= start + n, 10000);
+}
+
+// One finger: down for a frame, up.
 async function tap(page, x, y) {
   await page.touchscreen.touchStart(x, y);
-  await sleep(60);
+  await frames(page, 1);
   await page.touchscreen.touchEnd();
+  await frames(page, 1);
 }
 
 // Where the game shows the interface object `name`, in page pixels; null when it is not shown.
@@ -173,7 +182,6 @@ async function main() {
     // Tap, then press and hold: the engine fires and the rocket rises.
     const cx = viewport.width / 2, cy = viewport.height * 0.6;
     await tap(page, cx, cy);
-    await sleep(80);
     await page.touchscreen.touchStart(cx, cy);
     r = await waitFor(page, (r) => r.game.rocket.fireActive, 2000);
     check(r && r.game.rocket.fireActive, 'a tap then a held touch fires the engine');

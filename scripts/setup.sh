@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 # Runs as root, or through sudo when that is available.
+# `setup.sh web` adds what the browser build and its test need.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core xvfb xauth python3 clang-format
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten dpkg-dev chromium python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

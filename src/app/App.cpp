@@ -10,6 +10,7 @@
 #include "app/AppResources.h"
 #include "app/DataDirectoryNotice.h"
 #include "app/InputTimeline.h"
+#include "app/OnScreen.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
 #include "app/WindowPlacement.h"
@@ -202,6 +203,8 @@ int App::finish() {
     return exitCode;
 }
 
+void App::notifyPause(bool paused) { parts_->engine.notifyPause(paused); }
+
 int App::targetFrameRate() const { return parts_->engine.time().targetFrameRate; }
 
 nlohmann::json App::report() {
@@ -209,6 +212,8 @@ nlohmann::json App::report() {
     if (parts_->autopilot) r["autopilot"] = parts_->autopilot->report();
     return r;
 }
+
+nlohmann::json App::onScreen(const std::string& name) { return app::onScreen(parts_->engine.scene(), name); }
 
 int run(const Options& options) {
     int exitCode = 0;

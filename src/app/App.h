@@ -5,6 +5,7 @@
 // The desktop drives frames from run(); the browser drives them from its own
 // main loop through App::frame(), so both play the same frames.
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -31,10 +32,15 @@ public:
     // Resources are released when the App is destroyed, finished or not.
     int finish();
 
+    // The program going to the background (true) or coming back, at once:
+    // a page being hidden may play no further frame.
+    void notifyPause(bool paused);
     // The frame rate the game asks for (0: uncapped), for a pacer.
     int targetFrameRate() const;
     // The same summary --report writes.
     nlohmann::json report();
+    // Where the interface object `name` is shown (app/OnScreen.h).
+    nlohmann::json onScreen(const std::string& name);
 
 private:
     struct Parts;

@@ -2,10 +2,10 @@
 
 #include "persistence/NrbfReader.h"
 #include "persistence/NrbfWriter.h"
+#include "platform/core/Compat.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <set>
 #include <variant>
 
@@ -85,7 +85,7 @@ void assign(GameData& data, const Field& field, const NrbfPrimitive& value) {
             else if constexpr (std::is_same_v<T, std::int32_t>)
                 data.*pointer = static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
             else if constexpr (std::is_same_v<T, float>)
-                data.*pointer = std::bit_cast<float>(static_cast<std::uint32_t>(value.bits));
+                data.*pointer = compat::bitCast<float>(static_cast<std::uint32_t>(value.bits));
         },
         field.member);
 }

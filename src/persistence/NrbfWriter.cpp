@@ -1,6 +1,6 @@
 #include "persistence/NrbfWriter.h"
 
-#include <bit>
+#include "platform/core/Compat.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void NrbfWriter::writeInt32(std::int32_t value) { writeUInt32(static_cast<std::u
 
 void NrbfWriter::writeBoolean(bool value) { writeByte(value ? 1 : 0); }
 
-void NrbfWriter::writeSingle(float value) { writeUInt32(std::bit_cast<std::uint32_t>(value)); }
+void NrbfWriter::writeSingle(float value) { writeUInt32(compat::bitCast<std::uint32_t>(value)); }
 
 void NrbfWriter::writeString(std::string_view value) {
     // Length in bytes, 7 bits per byte, low bits first, high bit = more follows.

@@ -14,7 +14,6 @@ using eng::Shape;
 using eng::Vec2;
 namespace p = palette;
 
-constexpr float kPi = 3.14159265f;
 constexpr Color kChecked = p::accent;
 
 // The part of a disc between two heights (a convex strip).

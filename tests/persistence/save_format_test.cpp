@@ -1,10 +1,10 @@
 // The save file's bytes, as another program reading MS-NRBF expects them.
 #include "persistence/GameDataCodec.h"
 #include "persistence/SaveStreams.h"
+#include "platform/core/Compat.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstring>
 
 using game::GameData;
@@ -23,7 +23,7 @@ struct Bytes {
             u8(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
         return *this;
     }
-    Bytes& f32(float v) { return i32(std::bit_cast<std::int32_t>(v)); }
+    Bytes& f32(float v) { return i32(compat::bitCast<std::int32_t>(v)); }
     Bytes& str(std::string_view s) {
         EXPECT_LT(s.size(), 128u);
         u8(static_cast<std::uint8_t>(s.size()));

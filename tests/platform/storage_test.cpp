@@ -1,8 +1,10 @@
 #include "persistence/ScratchDirectory.h"
 #include "platform/core/Log.h"
+#include "platform/services/AnalyticsEventLog.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/WholeFile.h"
+#include "platform/storage/WriteThrough.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,31 @@ TEST(WholeFile, AFailedRenameRemovesTheTemporaryFile) {
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
     EXPECT_FALSE(fs::exists(WholeFile::temporaryPathFor(path)));
     EXPECT_TRUE(log.contains("Cannot save " + path + ": replacing failed"));
+}
+
+// The browser copies the data directory to lasting storage from this hook:
+// it must run after each completed write, with the new content in place, and
+// not after a failed one.
+TEST(WriteThrough, TheHookSeesEveryCompletedWriteAndNoFailedOne) {
+    ScratchDirectory scratch;
+    DataDirectory::set(scratch.path());
+    const std::string save = scratch / "data.dat";
+    std::vector<std::string> seen;
+    eng::WriteThrough::setHook(
+        [&] { seen.push_back(readText(save) + "|" + readText(eng::AnalyticsEventLog::path())); });
+    LogCapture log;
+
+    ASSERT_TRUE(WholeFile::writeSafely(save, std::string_view("first")));
+    eng::AnalyticsEventLog events;
+    events.append("{}");
+    fs::create_directories(WholeFile::temporaryPathFor(save) + "/occupied");
+    EXPECT_FALSE(WholeFile::writeSafely(save, std::string_view("lost")));
+    fs::remove_all(WholeFile::temporaryPathFor(save));
+    ASSERT_TRUE(WholeFile::writeSafely(save, std::string_view("second")));
+    eng::WriteThrough::setHook(nullptr);
+    ASSERT_TRUE(WholeFile::writeSafely(save, std::string_view("unhooked")));
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"first|", "first|{}\n", "second|{}\n"}));
 }
 
 TEST(PreferenceStore, ValuesSurviveAReloadOnlyAfterSave) {

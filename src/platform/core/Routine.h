@@ -7,7 +7,7 @@
 //       close();
 //   }
 //   startRoutine(closeLater());
-#include <coroutine>
+#include "platform/core/Compat.h"
 #include <cstdint>
 #include <exception>
 
@@ -20,13 +20,13 @@ public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0; // game or real time at which the wait ends
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(compat::coroutine_handle<promise_type>::from_promise(*this)); }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

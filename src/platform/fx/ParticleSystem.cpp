@@ -8,7 +8,6 @@
 
 namespace eng {
 namespace {
-constexpr float kTwoPi = 6.2831853f;
 // A longer jump between two frames is a teleport (a respawn), not flight:
 // rate emission then starts afresh at the new place instead of smearing
 // particles along the jump.

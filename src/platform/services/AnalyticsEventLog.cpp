@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PosixFile.h"
+#include "platform/storage/WriteThrough.h"
 
 namespace eng {
 namespace {
@@ -77,6 +78,7 @@ void AnalyticsEventLog::append(const std::string& line) {
 
     if (error.empty()) {
         failing_ = false;
+        WriteThrough::written();
         return;
     }
     if (!failing_) Log::error("Analytics event log " + file + " could not be written: " + error);

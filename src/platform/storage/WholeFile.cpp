@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/PosixFile.h"
+#include "platform/storage/WriteThrough.h"
 
 #include <cerrno>
 #include <charconv>
@@ -117,6 +118,7 @@ bool WholeFile::writeSafely(const std::string& path, std::span<const std::uint8_
     if (dirFd < 0 || ::fsync(dirFd) != 0)
         Log::warning("Saved " + path + " but could not flush " + dir + " (" + lastError() + ").");
     if (dirFd >= 0) ::close(dirFd);
+    WriteThrough::written();
     return true;
 }
 

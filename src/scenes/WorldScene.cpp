@@ -16,9 +16,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "rocket/PlayerLandingScore.h"
+#include "scenes/AdsScene.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldSceneArt.h"
+#include "scenes/tuning/AdsTuning.h"
 #include "scenes/tuning/WorldTuning.h"
 #include "world/Cube.h"
 #include "world/CubeManager.h"
@@ -87,7 +89,8 @@ void buildPlatformCore(eng::GameObject& root) {
     auto& platform = root.addComponent<game::Platform>();
     platform.indicator_prefab = indicatorTemplate();
     platform.indicator_arrow_prefab = indicatorArrowTemplate();
-    platform.sponsor_spaceship_distance = 2.5f;
+    platform.sponsor_spaceship_prefab = sponsorShipTemplate();
+    platform.sponsor_spaceship_distance = tuning::ads.sponsorDistance;
 
     eng::GameObject& body = child(root, "PlatformBody");
     auto& deck = body.addComponent<eng::BoxCollider2D>();

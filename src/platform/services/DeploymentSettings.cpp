@@ -118,7 +118,7 @@ DeploymentSettings DeploymentSettings::fromJson(const nlohmann::json& document, 
         } else if (key == "localAnalytics") {
             readLocalAnalytics(value, origin, s.localAnalytics);
         } else if (key == "localAds") {
-            // Read by the local ad service.
+            readLocalAdsSettings(value, origin, s.localAds);
         } else {
             Log::warning("Deployment settings " + origin + ": unknown key \"" + key + "\" ignored");
         }

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/services/LocalAdsSettings.h"
+
 namespace eng {
 
 // Reasons a consent check can fail with; their names are what the game logs.
@@ -35,6 +37,7 @@ public:
     std::string servicesEnvironment = kDefaultEnvironment; // lower case, words joined by '-'
     std::string adsGameId;                                 // seven decimal digits, or empty
     LocalAnalyticsSettings localAnalytics;
+    LocalAdsSettings localAds;
     std::string source; // the file they were read from; empty for the defaults
     nlohmann::json raw; // the file's object, for sections read elsewhere
 

@@ -4,7 +4,9 @@
 
 #include "audio/AudioManager.h"
 #include "audio/VolumeText.h"
+#include "flow/FloatingText.h"
 #include "flow/GameOverUIManager.h"
+#include "flow/UImanager.h"
 #include "hazards/AsteroidManager.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSystem.h"
@@ -34,8 +36,7 @@ void GameManager::awake() {
     pause = false;
     LoadData();
     data_manager = scene().findObjectOfType<DataManager>();
-    // A first launch would open the tutorial window here; it belongs to the HUD
-    // popups, which this scene does not carry yet.
+    if (!tutorial_done && ui) ui->ShowTutorial();
     eng::Log::info("Volume: " + volumeText(eng::AudioDevice::masterVolume()));
 }
 
@@ -220,8 +221,11 @@ void GameManager::PlaySound(const std::string& name) {
 }
 
 void GameManager::SpawnFloatingText(const std::string& message) {
-    // Floating messages come with the HUD popups; without their template there is nothing to show.
-    (void)message;
+    eng::GameObject* parent = scene().findWithTag("Floating text spawn");
+    if (!floatingText) return;
+    eng::GameObject& copy = scene().instantiate(floatingText, {}, 0, parent ? &parent->transform() : nullptr);
+    copy.transform().setLocalPosition({0, 0, 0});
+    if (auto* text = copy.getComponent<FloatingText>()) text->message = message;
 }
 
 void GameManager::AnalyticsGameOver() {

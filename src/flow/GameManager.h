@@ -25,6 +25,7 @@ class PlatformManager;
 class DataManager;
 class StatisticsManager;
 class CustomDragRotate;
+class UImanager;
 
 class GameManager : public eng::Component {
 public:
@@ -33,14 +34,15 @@ public:
     float chanceForSponsor = 0; // editor-set
     eng::Template rocketPrefab; // editor-set
     eng::Ref<eng::GameObject> rocket;
-    eng::Ref<eng::GameObject> spawn;                 // editor-set
-    eng::Ref<GameOverUIManager> gameOverUIManager;   // editor-set
-    eng::Ref<AsteroidManager> asteroidManager;       // editor-set
-    eng::Ref<PlatformManager> platformManager;       // editor-set
-    eng::Ref<eng::GameObject> pauseScreen;           // editor-set
-    eng::Template floatingText;                      // editor-set
+    eng::Ref<eng::GameObject> spawn;               // editor-set
+    eng::Ref<GameOverUIManager> gameOverUIManager; // editor-set
+    eng::Ref<AsteroidManager> asteroidManager;     // editor-set
+    eng::Ref<PlatformManager> platformManager;     // editor-set
+    eng::Ref<eng::GameObject> pauseScreen;         // editor-set
+    eng::Template floatingText;                    // editor-set
     eng::Ref<DataManager> data_manager;
     eng::Ref<StatisticsManager> stats;
+    eng::Ref<UImanager> ui; // editor-set
     eng::Ref<eng::Text> textScore;
     eng::Ref<eng::Text> textHighscore;
     eng::Ref<eng::Text> textCubes;
@@ -57,7 +59,7 @@ public:
     bool isRocketRotationClockWise = false;
     eng::Ref<CustomDragRotate> customDragRotate; // editor-set
     std::shared_ptr<TextLibrary> textlibrary;
-    eng::Ref<eng::Button> button_accept_reward;  // editor-set
+    eng::Ref<eng::Button> button_accept_reward; // editor-set
     std::int32_t ads_success_cubes_pressed = 0;
 
     // Score and currency.

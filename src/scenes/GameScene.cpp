@@ -13,6 +13,7 @@
 #include "scenes/GameSceneParts.h"
 #include "scenes/HazardScene.h"
 #include "scenes/Hud.h"
+#include "scenes/HudPopups.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketTemplate.h"
@@ -67,6 +68,7 @@ void buildGameScene(eng::Scene& scene) {
     addRocketEffects(scene);
 
     addHud(scene, parts);
+    addPopups(scene, parts);
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
     addGameOverScreens(scene, parts);

@@ -10,6 +10,7 @@ class GameManager;
 class Player;
 class PlatformManager;
 class AsteroidManager;
+class UImanager;
 } // namespace game
 
 namespace scenes {
@@ -18,7 +19,7 @@ struct GameSceneParts {
     // Made by the game scene before the subsystems are added.
     eng::GameObject* gameManagerObject = nullptr; // named "GameManager"
     game::GameManager* gameManager = nullptr;
-    eng::GameObject* rocket = nullptr;            // tagged "Player", named "Rocket"
+    eng::GameObject* rocket = nullptr; // tagged "Player", named "Rocket"
     game::Player* player = nullptr;
     eng::GameObject* uiCanvas = nullptr;          // the HUD canvas, tagged "UI"
     eng::GameObject* floatingTextSpawn = nullptr; // tagged "Floating text spawn"
@@ -26,6 +27,8 @@ struct GameSceneParts {
     // Set by the subsystem builders.
     game::PlatformManager* platformManager = nullptr;
     game::AsteroidManager* asteroidManager = nullptr;
+    game::UImanager* uiManager = nullptr;   // popups, tutorial, bonus and shop buttons
+    eng::GameObject* popupCanvas = nullptr; // above the HUD, below the game-over screens
 };
 
 } // namespace scenes

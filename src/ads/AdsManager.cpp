@@ -76,9 +76,15 @@ void AdsManager::DeleteSponsorButton() {
 void AdsManager::SetActiveScreen(Info::AdScreens screen, bool active) {
     const char* name = nullptr;
     switch (screen) {
-    case Info::AdScreens::Success: name = "PopUpSuccess"; break;
-    case Info::AdScreens::Watch: name = "PopUpWatch"; break;
-    case Info::AdScreens::Error: name = "PopUpError"; break;
+    case Info::AdScreens::Success:
+        name = "PopUpSuccess";
+        break;
+    case Info::AdScreens::Watch:
+        name = "PopUpWatch";
+        break;
+    case Info::AdScreens::Error:
+        name = "PopUpError";
+        break;
     }
     eng::GameObject* canvas = findCanvas();
     if (!name || !canvas) return;

@@ -44,8 +44,8 @@ eng::Routine SponsorManager::HideBonusButtonAfter(float time) {
 void SponsorManager::FindCurrentPlatform() {
     auto* platforms = scene().findObjectOfType<PlatformManager>();
     current_platform = platforms ? platforms->FindClosestPlatform() : nullptr;
-    current_sponsor_ship = current_platform ? current_platform->gameObject().getComponentInChildren<SponsorShip>()
-                                            : nullptr;
+    current_sponsor_ship =
+        current_platform ? current_platform->gameObject().getComponentInChildren<SponsorShip>() : nullptr;
 }
 
 void SponsorManager::DeleteSponsorOnCurrentPlatform() {

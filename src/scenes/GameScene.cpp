@@ -9,6 +9,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "rocket/CustomDragRotate.h"
 #include "rocket/Player.h"
+#include "scenes/AdsScene.h"
 #include "scenes/GameOverScreens.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HazardScene.h"
@@ -69,6 +70,7 @@ void buildGameScene(eng::Scene& scene) {
 
     addHud(scene, parts);
     addPopups(scene, parts);
+    addAds(scene, parts);     // the bonus button, the ad popups and the house ad
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
     addGameOverScreens(scene, parts);

@@ -73,4 +73,15 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::strin
     return b;
 }
 
+Modal modalCard(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height) {
+    eng::GameObject& root = fullScreen(scene, parent, name);
+    root.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(0.6f);
+    eng::Image& c = panel(scene, root, name + " Card", {{0.5f, 0.5f}, {0, 0}, {880, height}}, palette::panel, 64);
+    c.outlineColor = palette::panelEdge;
+    c.outlineWidth = 4;
+    c.shadowColor = palette::shadow;
+    c.shadowOffset = {0, -16};
+    return {&root, &c.gameObject()};
+}
+
 } // namespace scenes::ui

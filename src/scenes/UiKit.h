@@ -34,4 +34,12 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& 
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick);
 
+// A card in the middle of a dimmed full-screen layer; the layer is what is
+// switched on and off.
+struct Modal {
+    eng::GameObject* layer;
+    eng::GameObject* card;
+};
+Modal modalCard(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height);
+
 } // namespace scenes::ui

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/UImanager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "rocket/PlayerLandingScore.h"
 #include "world/Platform.h"
@@ -53,8 +55,11 @@ void Field::onTriggerExit(eng::Collider& other) {
     });
     if (!inside_.empty()) return;
     if (PlayerLandingScore* grader = graderOf(other)) grader->SetInside(false);
-    // Leaving a shop or bonus platform hides its buttons; the HUD that owns
-    // them joins the scene later.
+    Platform* left = gameObject().getComponentInParent<Platform>();
+    auto* ui = scene().findObjectOfType<UImanager>();
+    if (!left || !ui) return;
+    if (left->isBonus) ui->HideBonusButton();
+    if (left->isShop) ui->HideShopButton();
 }
 
 } // namespace game

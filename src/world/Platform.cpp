@@ -5,12 +5,14 @@
 
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
+#include "flow/UImanager.h"
 #include "hazards/SelfDestruct.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
+#include "powerups/ShopManager.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerLandingScore.h"
 #include "world/IndicatorManager.h"
@@ -115,8 +117,10 @@ void Platform::SetComplete() {
 }
 
 void Platform::ShowPlatformButtons() {
-    // The bonus and shop buttons belong to the HUD and the shop, which join
-    // the scene later; until then a landing shows no buttons.
+    if (isBonus)
+        if (auto* ui = scene().findObjectOfType<UImanager>(); ui && !ui->IsBonusButtonActive()) ui->ShowBonusButton();
+    if (isShop)
+        if (auto* shop = scene().findObjectOfType<ShopManager>()) shop->ShowButton();
 }
 
 void Platform::RefuelRocket() {

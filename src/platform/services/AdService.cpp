@@ -17,10 +17,14 @@ constexpr double kShowFailureSeconds = 0.2;
 
 const char* adStateName(AdState state) {
     switch (state) {
-    case AdState::Unloaded: return "unloaded";
-    case AdState::Loading: return "loading";
-    case AdState::Loaded: return "loaded";
-    case AdState::Showing: return "showing";
+    case AdState::Unloaded:
+        return "unloaded";
+    case AdState::Loading:
+        return "loading";
+    case AdState::Loaded:
+        return "loaded";
+    case AdState::Showing:
+        return "showing";
     }
     return "unloaded";
 }

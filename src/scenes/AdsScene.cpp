@@ -1,0 +1,102 @@
+#include "scenes/AdsScene.h"
+
+#include "ads/AdPopupPause.h"
+#include "ads/AdStatusHint.h"
+#include "ads/AdsManager.h"
+#include "ads/RewardedAdsButton.h"
+#include "ads/RewardedAdsManager.h"
+#include "ads/SponsorManager.h"
+#include "flow/GameManager.h"
+#include "flow/UImanager.h"
+#include "platform/services/DeploymentSettings.h"
+#include "scenes/AdsSceneArt.h"
+#include "scenes/AdsSceneBuilders.h"
+#include "scenes/Palette.h"
+#include "scenes/tuning/AdsTuning.h"
+
+namespace scenes {
+namespace {
+
+namespace p = palette;
+
+// Opposite the shop button, at the same height, so both can show at once.
+eng::GameObject& addBonusButton(eng::Scene& scene, eng::GameObject& canvas, game::UImanager& ui,
+                                game::SponsorManager& sponsors, game::RewardedAdsManager& rewarded,
+                                game::GameManager& gm) {
+    eng::Button& button = ui::button(scene, canvas, "Bonus Button", {{0, 0.5f}, {130, 330}, {200, 200}}, "",
+                                     p::buttonBlue, [&ui, &sponsors, &rewarded, &gm, &scene] {
+                                         sponsors.FindCurrentPlatform();
+                                         if (!rewarded.IsUnavailable()) {
+                                             ui.ShowWatchAdScreen();
+                                             return;
+                                         }
+                                         gm.LoadRewardedAd(); // try again for the next press
+                                         if (game::AdsManager* ads = liveAds(scene)) ads->EnablePopUpError();
+                                     });
+    picture(scene, button.gameObject(), "Bonus Gift", {{0.5f, 0.5f}, {0, 20}, {120, 120}}, art::giftIcon());
+    ui::label(scene, button.gameObject(), "Bonus Label", {{0.5f, 0.5f}, {0, -58}, {200, 50}}, "BONUS", 38,
+              p::textLight);
+    button.gameObject().setActive(false);
+    return button.gameObject();
+}
+
+} // namespace
+
+eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
+                    eng::SpritePtr sprite) {
+    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
+game::AdsManager* liveAds(eng::Scene& scene) {
+    eng::GameObject* o = scene.find("AdManager");
+    return o ? o->getComponent<game::AdsManager>() : nullptr;
+}
+
+void addAdReadyHint(eng::Scene& scene, eng::Button& button, eng::GameObject& parent, const ui::Place& place) {
+    eng::Text& hint = ui::label(scene, parent, button.gameObject().name() + " Hint", place,
+                                game::AdStatusHint::kLoading, 38, p::textMuted);
+    hint.gameObject().addComponent<game::AdStatusHint>().label = &hint;
+    auto& ready = button.gameObject().addComponent<game::RewardedAdsButton>();
+    ready.button = &button;
+    ready.text = &hint.gameObject();
+}
+
+void addAds(eng::Scene& scene, GameSceneParts& parts) {
+    game::GameManager& gm = *parts.gameManager;
+    game::UImanager& ui = *parts.uiManager;
+
+    scene.createObject("AdManager").addComponent<game::AdsManager>();
+
+    auto& rewarded = scene.createObject("RewardedAdsManager").addComponent<game::RewardedAdsManager>();
+    rewarded.adUnitId = tuning::ads.adUnitId;
+    rewarded.gameId = eng::DeploymentSettings::shared().adsGameId;
+    // A show that fails swaps the offer for the error popup.
+    rewarded.onShowFailed.add([&ui, &scene] {
+        ui.HideWatchAdScreen();
+        if (game::AdsManager* ads = liveAds(scene)) ads->EnablePopUpError();
+    });
+
+    // Above the HUD popups, below the game-over screens.
+    eng::GameObject& canvas = ui::canvas(scene, "AdsCanvas", 6);
+    auto& sponsors = canvas.addComponent<game::SponsorManager>();
+    eng::GameObject& bonus = addBonusButton(scene, canvas, ui, sponsors, rewarded, gm);
+    sponsors.sponsor_button = &bonus;
+    ui.bonus_button = &bonus;
+
+    ui.watch_AD_screen = &addWatchPopup(scene, canvas, gm, ui);
+    ui.success_AD_screen = &addSuccessPopup(scene, canvas, gm);
+    ui.error_AD_screen = &addErrorPopup(scene, canvas, gm);
+    for (eng::GameObject* popup : {ui.watch_AD_screen.get(), ui.success_AD_screen.get(), ui.error_AD_screen.get()})
+        popup->setActive(false);
+    // Added once they are closed, so building the scene holds nothing.
+    ui.watch_AD_screen->addComponent<game::AdPopupPause>();
+    ui.error_AD_screen->addComponent<game::AdPopupPause>();
+
+    addHouseAd(scene);
+}
+
+} // namespace scenes

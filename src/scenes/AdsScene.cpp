@@ -80,10 +80,11 @@ void addAds(eng::Scene& scene, GameSceneParts& parts) {
         if (game::AdsManager* ads = liveAds(scene)) ads->EnablePopUpError();
     });
 
-    // Above the HUD popups, below the game-over screens.
-    eng::GameObject& canvas = ui::canvas(scene, "AdsCanvas", 6);
+    // Over the game-over screens too: the error popup may answer the continue's video.
+    eng::GameObject& canvas = ui::canvas(scene, "AdsCanvas", 11);
     auto& sponsors = canvas.addComponent<game::SponsorManager>();
-    eng::GameObject& bonus = addBonusButton(scene, canvas, ui, sponsors, rewarded, gm);
+    // The bonus button belongs to the HUD, beside the shop button, under the game-over screens.
+    eng::GameObject& bonus = addBonusButton(scene, *parts.uiCanvas, ui, sponsors, rewarded, gm);
     sponsors.sponsor_button = &bonus;
     ui.bonus_button = &bonus;
 

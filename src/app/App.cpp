@@ -3,13 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <memory>
+#include <cstdio>
 #include <optional>
 #include <thread>
 
+#include "app/AppResources.h"
 #include "app/InputTimeline.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
+#include "autopilot/Autopilot.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -23,13 +25,6 @@ namespace app {
 namespace {
 
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
-
-struct Window {
-    SDL_Window* window = nullptr;
-    ~Window() {
-        if (window) SDL_DestroyWindow(window);
-    }
-};
 
 void renderFrame(eng::Engine& engine, eng::RenderBackend& backend) {
     engine.scene().system<eng::RenderSystem>().render(backend);
@@ -48,117 +43,167 @@ void holdFrameRate(std::chrono::steady_clock::time_point frameStart, int fps) {
     auto target = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                    std::chrono::duration<double>(1.0 / fps));
     auto now = std::chrono::steady_clock::now();
-    if (target - now > std::chrono::milliseconds(2)) std::this_thread::sleep_for(target - now - std::chrono::milliseconds(1));
-    while (std::chrono::steady_clock::now() < target) std::this_thread::yield();
+    if (target - now > std::chrono::milliseconds(2))
+        std::this_thread::sleep_for(target - now - std::chrono::milliseconds(1));
+    while (std::chrono::steady_clock::now() < target)
+        std::this_thread::yield();
 }
 
 } // namespace
 
-int run(const Options& options) {
-    if (!options.dataDir.empty()) eng::DataDirectory::set(options.dataDir);
-    eng::Log::setFile(eng::DataDirectory::get() + "/skyhop.log");
-    eng::Log::info(std::string("Skyhop ") + eng::Engine::version() + (options.headless ? " (headless)" : ""));
-
+// Declared in the order of set-up; released in reverse, on every path.
+struct App::Parts {
+    Options options;
+    LogSession log;
     std::optional<InputTimeline> timeline;
-    if (!options.inputFile.empty()) {
-        std::string error;
-        timeline = InputTimeline::load(options.inputFile, error);
-        if (!timeline) {
-            std::fprintf(stderr, "skyhop: %s\n", error.c_str());
-            return 2;
-        }
-    }
-
     eng::Engine engine;
-    if (options.seed) engine.random().seed(*options.seed);
-    engine.setPlatformName(SDL_GetPlatform());
-
-    Window window;
+    SdlVideo video;
+    SdlWindow window;
     std::unique_ptr<eng::RenderBackend> backend;
     eng::SdlRenderBackend* windowRenderer = nullptr; // the backend above when there is a window
-    if (options.headless) {
-        eng::AudioDevice::open(false);
-        backend = std::make_unique<eng::NullRenderBackend>(eng::PixelSize{options.width, options.height});
-    } else {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    AudioOutput audio;
+    std::optional<pilot::Autopilot> autopilot;
+
+    long long frames = 0;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    bool running = true;
+    bool finished = false;
+    bool vSync = false;
+
+    explicit Parts(const Options& o) : options(o), log(o.dataDir, o.headless) {}
+
+    // Returns the exit code; 0 when the window (or offscreen output) is ready.
+    int openOutput() {
+        if (options.headless) {
+            audio = AudioOutput(false);
+            backend = std::make_unique<eng::NullRenderBackend>(eng::PixelSize{options.width, options.height});
+            return 0;
+        }
+        video = SdlVideo::init();
+        if (!video) {
             std::fprintf(stderr, "skyhop: cannot start the display: %s\n", SDL_GetError());
             return 1;
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-        window.window = SDL_CreateWindow("Skyhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window.window) {
+        window = SdlWindow::create("Skyhop", options.width, options.height);
+        if (!window) {
             std::fprintf(stderr, "skyhop: cannot open a window: %s\n", SDL_GetError());
-            SDL_Quit();
             return 1;
         }
-        auto windowBackend = eng::SdlRenderBackend::createForWindow(window.window, engine.time().vSync);
+        auto windowBackend = eng::SdlRenderBackend::createForWindow(window.get(), engine.time().vSync);
         windowRenderer = windowBackend.get();
         backend = std::move(windowBackend);
         if (!backend) {
             std::fprintf(stderr, "skyhop: cannot create a renderer\n");
             return 1;
         }
-        eng::AudioDevice::open(true);
+        audio = AudioOutput(true);
+        return 0;
     }
+};
 
-    scenes::registerScenes(engine);
-    engine.loadSceneNow(options.scene.empty() ? scenes::startSceneName() : options.scene);
-    if (engine.activeSceneName().empty()) {
+App::App(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+App::~App() = default;
+
+std::unique_ptr<App> App::start(const Options& options, int& exitCode) {
+    auto p = std::make_unique<Parts>(options);
+    if (!options.inputFile.empty()) {
+        std::string error;
+        p->timeline = InputTimeline::load(options.inputFile, error);
+        if (!p->timeline) {
+            std::fprintf(stderr, "skyhop: %s\n", error.c_str());
+            exitCode = 2;
+            return nullptr;
+        }
+    }
+    if (options.seed) p->engine.random().seed(*options.seed);
+    p->engine.setPlatformName(SDL_GetPlatform());
+    if ((exitCode = p->openOutput()) != 0) return nullptr;
+
+    scenes::registerScenes(p->engine);
+    p->engine.loadSceneNow(options.scene.empty() ? scenes::startSceneName() : options.scene);
+    if (p->engine.activeSceneName().empty()) {
         std::fprintf(stderr, "skyhop: unknown scene '%s'\n", options.scene.c_str());
-        return 2;
+        exitCode = 2;
+        return nullptr;
     }
+    if (!options.autopilot.empty())
+        p->autopilot.emplace(*pilot::skillNamed(options.autopilot),
+                             static_cast<std::uint32_t>(options.seed.value_or(1)), options.runs);
+    p->vSync = p->engine.time().vSync;
+    p->last = std::chrono::steady_clock::now();
+    return std::unique_ptr<App>(new App(std::move(p)));
+}
 
-    long long frames = 0;
-    auto clockStart = std::chrono::steady_clock::now();
-    auto last = clockStart;
-    bool running = true;
-    bool vSync = engine.time().vSync;
-    while (running && !engine.quitRequested()) {
-        if (options.frames >= 0 && frames >= options.frames) break;
-        auto frameStart = std::chrono::steady_clock::now();
-        double dt = kHeadlessFrameTime;
-        if (!options.headless) {
-            dt = std::chrono::duration<double>(frameStart - last).count();
-            last = frameStart;
-            EventScale scale = eventScale(window.window, *backend);
-            SDL_Event e;
-            while (SDL_PollEvent(&e))
-                if (!handleSdlEvent(e, engine, scale)) running = false;
-        }
-        if (timeline) timeline->applyDue(engine.time().realTime, engine);
-        engine.frame(frames == 0 && !options.headless ? kHeadlessFrameTime : dt);
-        ++frames;
-        renderFrame(engine, *backend);
-        if (windowRenderer && engine.time().vSync != vSync) {
-            vSync = engine.time().vSync;
-            windowRenderer->setVSync(vSync);
-        }
-        if (!options.headless) holdFrameRate(frameStart, engine.time().targetFrameRate);
+bool App::frame() {
+    Parts& p = *parts_;
+    if (!p.running || p.finished || p.engine.quitRequested()) return false;
+    if (p.options.frames >= 0 && p.frames >= p.options.frames) return false;
+    double dt = kHeadlessFrameTime;
+    if (!p.options.headless) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<double>(now - p.last).count();
+        p.last = now;
+        EventScale scale = eventScale(p.window.get(), *p.backend);
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (!handleSdlEvent(e, p.engine, scale)) p.running = false;
     }
+    if (p.timeline) p.timeline->applyDue(p.engine.time().realTime, p.engine);
+    if (p.frames == 0 && !p.options.headless) dt = kHeadlessFrameTime;
+    if (p.autopilot) p.autopilot->beforeFrame(p.engine, dt);
+    p.engine.frame(dt);
+    ++p.frames;
+    renderFrame(p.engine, *p.backend);
+    if (p.windowRenderer && p.engine.time().vSync != p.vSync) {
+        p.vSync = p.engine.time().vSync;
+        p.windowRenderer->setVSync(p.vSync);
+    }
+    return true;
+}
 
+int App::finish() {
+    Parts& p = *parts_;
+    if (p.finished) return 0;
+    p.finished = true;
     // The end of the run is the application quitting, whatever ended it.
-    engine.notifyQuit();
+    p.engine.notifyQuit();
 
     int exitCode = 0;
-    if (!options.screenshotFile.empty()) {
-        if (options.headless) {
+    const Options& o = p.options;
+    if (!o.screenshotFile.empty()) {
+        if (o.headless) {
             // The last frame again, through the software renderer.
-            auto offscreen = eng::SdlRenderBackend::createOffscreen({options.width, options.height});
-            if (offscreen) renderFrame(engine, *offscreen);
-            if (!offscreen || !offscreen->saveScreenshot(options.screenshotFile)) exitCode = 1;
-        } else if (!backend->saveScreenshot(options.screenshotFile)) {
+            auto offscreen = eng::SdlRenderBackend::createOffscreen({o.width, o.height});
+            if (offscreen) renderFrame(p.engine, *offscreen);
+            if (!offscreen || !offscreen->saveScreenshot(o.screenshotFile)) exitCode = 1;
+        } else if (!p.backend->saveScreenshot(o.screenshotFile)) {
             exitCode = 1;
         }
     }
-    if (!options.reportFile.empty() && !writeReport(options.reportFile, buildReport(engine, frames))) exitCode = 1;
-
-    eng::Log::info("Frames: " + std::to_string(frames));
-    eng::AudioDevice::close();
-    backend.reset();
-    if (!options.headless) SDL_Quit();
-    eng::Log::setFile("");
+    if (!o.reportFile.empty() && !writeReport(o.reportFile, report())) exitCode = 1;
+    eng::Log::info("Frames: " + std::to_string(p.frames));
     return exitCode;
+}
+
+int App::targetFrameRate() const { return parts_->engine.time().targetFrameRate; }
+
+nlohmann::json App::report() {
+    nlohmann::json r = buildReport(parts_->engine, parts_->frames);
+    if (parts_->autopilot) r["autopilot"] = parts_->autopilot->report();
+    return r;
+}
+
+int run(const Options& options) {
+    int exitCode = 0;
+    auto app = App::start(options, exitCode);
+    if (!app) return exitCode;
+    for (;;) {
+        auto frameStart = std::chrono::steady_clock::now();
+        if (!app->frame()) break;
+        if (!options.headless) holdFrameRate(frameStart, app->targetFrameRate());
+    }
+    return app->finish();
 }
 
 } // namespace app

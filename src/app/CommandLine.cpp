@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "autopilot/PilotSkill.h"
+
 namespace app {
 namespace {
 
@@ -24,6 +26,8 @@ std::string usageText() {
            "  --screenshot FILE   write a PNG of the last frame\n"
            "  --scene NAME        start in this scene (Menu or Game)\n"
            "  --size WxH          window size in pixels (default 540x960)\n"
+           "  --autopilot LEVEL   let the autopilot play: novice, good or expert\n"
+           "  --runs N            with --autopilot: end after N runs\n"
            "  --help              this text\n";
 }
 
@@ -76,6 +80,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 !parseNumber(v.substr(x + 1), o.height) || o.width < 90 || o.height < 160 || o.width > 8192 ||
                 o.height > 8192) {
                 r.error = "--size needs WIDTHxHEIGHT between 90x160 and 8192x8192, got '" + v + "'";
+                return r;
+            }
+        } else if (a == "--autopilot") {
+            if (!value(o.autopilot)) return r;
+            if (!pilot::skillNamed(o.autopilot)) {
+                r.error = "--autopilot needs a skill, " + std::string(pilot::skillNames()) + ", got '" + o.autopilot + "'";
+                return r;
+            }
+        } else if (a == "--runs") {
+            if (!value(v)) return r;
+            if (!parseNumber(v, o.runs) || o.runs < 1) {
+                r.error = "--runs needs a whole number of runs, 1 or more, got '" + v + "'";
                 return r;
             }
         } else {

@@ -52,6 +52,8 @@ TEST(CommandLine, ABrokenCommandLineSaysWhatIsWrong) {
         {{"--seed", "-1"}, "--seed needs a non-negative whole number, got '-1'"},
         {{"--size", "720"}, "--size needs WIDTHxHEIGHT"},
         {{"--size", "50x50"}, "--size needs WIDTHxHEIGHT"},
+        {{"--autopilot", "pro"}, "--autopilot needs a skill, novice, good or expert, got 'pro'"},
+        {{"--runs", "0"}, "--runs needs a whole number of runs, 1 or more, got '0'"},
     };
     for (const Case& c : cases) {
         app::ParseResult r = app::parseCommandLine(c.args);

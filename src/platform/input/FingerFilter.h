@@ -4,7 +4,7 @@
 // began on an interface element, with an optional required finger count.
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/input/Input.h"
 
 namespace eng {

@@ -1,15 +1,28 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
-
-#include "platform/core/Engine.h"
+#include <cassert>
 
 namespace eng {
+namespace {
+Input* g_currentInput = nullptr;
+}
 
-bool Input::keyHeld(Key key) { return Engine::current().input().held(key); }
-bool Input::keyPressed(Key key) { return Engine::current().input().pressed(key); }
-int Input::touchCount() { return Engine::current().input().activeTouchCount(); }
-const std::vector<Touch>& Input::touches() { return Engine::current().input().currentTouches(); }
+Input::Input() : previous_(g_currentInput) { g_currentInput = this; }
+
+Input::~Input() {
+    if (g_currentInput == this) g_currentInput = previous_;
+}
+
+Input& Input::current() {
+    assert(g_currentInput && "no input");
+    return *g_currentInput;
+}
+
+bool Input::keyHeld(Key key) { return current().held(key); }
+bool Input::keyPressed(Key key) { return current().pressed(key); }
+int Input::touchCount() { return current().activeTouchCount(); }
+const std::vector<Touch>& Input::touches() { return current().currentTouches(); }
 
 int Input::activeTouchCount() const {
     return static_cast<int>(std::count_if(touches_.begin(), touches_.end(),

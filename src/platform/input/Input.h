@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 
@@ -27,7 +27,15 @@ class Input {
 public:
     static constexpr int kMouseTouchId = -1;
 
-    // Static access to the current engine's input, for components.
+    // The newest input state becomes the current one (the engine owns one);
+    // the previous one is current again when it goes.
+    Input();
+    ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Static access to the current input, for components.
+    static Input& current();
     static bool keyHeld(Key key);
     static bool keyPressed(Key key);
     static int touchCount();
@@ -57,6 +65,8 @@ public:
 private:
     static size_t index(Key k) { return static_cast<size_t>(k); }
     Touch* find(int id);
+
+    Input* previous_ = nullptr;
 
     std::array<bool, static_cast<size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<size_t>(Key::Count)> pressed_{};

@@ -9,10 +9,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"  // users of a renderer reach its object
 #include "platform/render/RenderContext.h"
+#include "platform/tween/TweenOpacityTarget.h"
 
 namespace eng {
 
-class Renderer : public Component {
+class Renderer : public Component, public TweenOpacityTarget {
 public:
     int sortingOrder = 0; // higher draws later (on top) within a layer
     // Multiplies the alpha of everything this renderer draws (0 hides it).
@@ -26,6 +27,9 @@ public:
 
     // Increases with every renderer made; breaks ties in the draw order.
     std::uint64_t creationIndex() const { return creationIndex_; }
+
+    float tweenOpacity() const override { return opacity; }
+    void setTweenOpacity(float value) override { opacity = value; }
 
 protected:
     void attached() final;

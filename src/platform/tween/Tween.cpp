@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/Renderer.h"
 #include "platform/tween/TweenColorTarget.h"
+#include "platform/tween/TweenOpacityTarget.h"
 #include "platform/tween/TweenRunner.h"
 
 namespace eng {
@@ -70,13 +70,14 @@ TweenHandle Tween::color(GameObject& owner, Color from, Color to, float duration
 }
 
 TweenHandle Tween::alpha(GameObject& target, float to, float duration) {
-    auto* renderer = target.getComponent<Renderer>();
-    if (!renderer) {
+    auto* receiver = target.getComponent<TweenOpacityTarget>();
+    auto* component = dynamic_cast<Component*>(receiver);
+    if (!component) {
         Log::warning("Tween: no renderer to fade on " + target.name());
         return {};
     }
     TweenRecord r = base(TweenProperty::Alpha, duration);
-    r.receiver = renderer;
+    r.receiver = component;
     r.to = {to, 0, 0, 0};
     return start(target, std::move(r));
 }

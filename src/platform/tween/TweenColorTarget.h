@@ -1,7 +1,7 @@
 #pragma once
 // Implemented by components whose colour a tween may drive (shapes, images,
 // text labels). Tween::color finds the first one on the target object.
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/Renderer.h"
+#include "platform/tween/TweenOpacityTarget.h"
 #include "platform/tween/TweenColorTarget.h"
 
 namespace eng {
@@ -131,7 +131,7 @@ TweenRecord::Values TweenRunner::read(const TweenRecord& r) const {
         }
         break;
     case TweenProperty::Alpha:
-        if (auto* rend = dynamic_cast<Renderer*>(r.receiver.get())) return {rend->opacity, 0, 0, 0};
+        if (auto* target = dynamic_cast<TweenOpacityTarget*>(r.receiver.get())) return {target->tweenOpacity(), 0, 0, 0};
         break;
     case TweenProperty::Value:
         break;
@@ -162,8 +162,8 @@ void TweenRunner::apply(TweenRecord& r, const TweenRecord::Values& v) {
     case TweenProperty::Alpha:
         if (r.setValue)
             r.setValue(v[0]);
-        else if (auto* rend = dynamic_cast<Renderer*>(r.receiver.get()))
-            rend->opacity = v[0];
+        else if (auto* target = dynamic_cast<TweenOpacityTarget*>(r.receiver.get()))
+            target->setTweenOpacity(v[0]);
         return;
     case TweenProperty::Value:
         if (r.setValue) r.setValue(v[0]);

@@ -22,11 +22,20 @@ namespace {
 constexpr float kSlideSeconds = 1;
 constexpr float kGreyAlpha = 0.3f;
 
-// Active graphics of type T on the product or below it.
+// Graphics of type T on the product or below it that are switched on within
+// the product, whether or not the shop panel around it is open (the prices
+// are written while it is closed).
 template <class T> void activeBelow(eng::GameObject& product, std::vector<T*>& out) {
     out.clear();
     product.getComponentsInChildren(out, true);
-    std::erase_if(out, [](T* c) { return !c->isActiveAndEnabled(); });
+    std::erase_if(out, [&product](T* c) {
+        if (!c->enabled()) return true;
+        for (const eng::Transform* t = &c->transform(); t; t = t->parent()) {
+            if (!t->gameObject().activeSelf()) return true;
+            if (&t->gameObject() == &product) break;
+        }
+        return false;
+    });
 }
 
 void tint(eng::GameObject& product, float alpha, bool interactable) {
@@ -162,7 +171,12 @@ void ShopManager::HideButton() { slideButtonTo("Shop button hide location"); }
 void ShopManager::slideButtonTo(const char* location) {
     eng::GameObject* to = scene().find(location);
     if (!to || !shop_button) return;
-    eng::Tween::move(shop_button->gameObject(), to->transform().position(), kSlideSeconds).ease(eng::Ease::ExpoOut);
+    // The platform asks for the button every physics step while the rocket
+    // rests: a slide already on its way there carries on instead of restarting.
+    if (slide_.active() && slideTarget_ == to) return;
+    slideTarget_ = to;
+    slide_ =
+        eng::Tween::move(shop_button->gameObject(), to->transform().position(), kSlideSeconds).ease(eng::Ease::ExpoOut);
 }
 
 void ShopManager::writeReport(nlohmann::json& game) const {

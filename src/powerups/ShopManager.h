@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace eng {
 class Button;
@@ -52,6 +53,9 @@ private:
     void UpdateProductPrice(eng::GameObject* product, int price);
     void slideButtonTo(const char* location);
     int cubes() const;
+
+    eng::TweenHandle slide_;
+    eng::Ref<eng::GameObject> slideTarget_;
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "powerups/PowerUpImmunity.h"
 #include "rocket/Fuel.h"
 
 namespace game {
@@ -182,7 +183,11 @@ void Player::onContactBegin(const eng::Collision& collision) {
     const std::string& part = collision.gameObject->name();
     bool destroys = part == "Bottom" ? !canLand : contains(part, "Rocket");
     if (!destroys) return;
-    if (immune) return; // the shield takes the hit
+    if (immune) {
+        // The shield takes the hit; each hit restarts its shutdown.
+        if (auto* shield = gameObject().getComponentInChildren<PowerUpImmunity>()) shield->Deactivate();
+        return;
+    }
     playSound("Explosion");
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();

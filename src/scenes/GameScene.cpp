@@ -17,7 +17,9 @@
 #include "scenes/HudPopups.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/PowerUpScene.h"
 #include "scenes/RocketTemplate.h"
+#include "scenes/ShopScene.h"
 #include "scenes/WorldScene.h"
 #include "scenes/tuning/FlowTuning.h"
 #include "scenes/tuning/RocketTuning.h"
@@ -73,6 +75,8 @@ void buildGameScene(eng::Scene& scene) {
     addAds(scene, parts);     // the bonus button, the ad popups and the house ad
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
+    addPowerUps(scene, parts);
+    addShop(scene, parts);
     addGameOverScreens(scene, parts);
 }
 

@@ -55,11 +55,12 @@ void Field::onTriggerExit(eng::Collider& other) {
     });
     if (!inside_.empty()) return;
     if (PlayerLandingScore* grader = graderOf(other)) grader->SetInside(false);
-    Platform* left = gameObject().getComponentInParent<Platform>();
+    Platform* owner = platform ? platform.get() : gameObject().getComponentInParent<Platform>();
+    if (!owner) return;
     auto* ui = scene().findObjectOfType<UImanager>();
-    if (!left || !ui) return;
-    if (left->isBonus) ui->HideBonusButton();
-    if (left->isShop) ui->HideShopButton();
+    if (!ui) return;
+    if (owner->IsBonus()) ui->HideBonusButton();
+    if (owner->IsShop()) ui->HideShopButton();
 }
 
 } // namespace game

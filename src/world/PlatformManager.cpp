@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "powerups/ShopManager.h"
 #include "rocket/Player.h"
 #include "world/CubeManager.h"
 #include "world/PlanetPeriod.h"
@@ -124,6 +125,7 @@ void PlatformManager::SpawnPlatform(eng::Vec3 offset) {
         root = &scene().instantiate(planetSystem, at, 0, group);
         if (auto* system = root->getComponent<PlanetSystem>()) system->SetActiveMoons(planetsSpawnedCount);
         planetsSpawnedCount += 1;
+        CheckIfGiveFreeFuel(); // a can for the long way out to the planet
     } else {
         root = &scene().instantiate(platform_base, at, 0, group);
         if (const eng::Template* variant = CreateRandomPlatformVariant())
@@ -226,7 +228,7 @@ bool PlatformManager::IsNextPlatformBeforePlanet() const {
 
 void PlatformManager::CheckIfGiveFreeFuel() {
     if (!IsPlanetDue(currentScore(), planetSpawnOnScore)) return;
-    // The shop grants the fuel can once it is part of the scene.
+    if (shopManager) shopManager->GivePowerUp("Fuel");
     if (gamemanager) gamemanager->SpawnFloatingText("Free fuel");
 }
 

@@ -38,7 +38,7 @@ public:
     eng::Ref<eng::GameObject> platformGroup;
     eng::Ref<eng::GameObject> spawn; // the rocket's spawn point
     eng::Ref<CubeManager> cubeManager;
-    eng::Ref<ShopManager> shopManager; // the shop joins the scene later; empty until then
+    eng::Ref<ShopManager> shopManager;
     std::int32_t planetSpawnOnScore = 0;
     float chanceToSpawnUp = 0.5f;
     // Distance tiers (world units): tier k is used from score_value_k on

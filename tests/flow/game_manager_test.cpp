@@ -142,6 +142,7 @@ TEST_F(Run, SwitchingTheControlsFlipsTheSettingAndTheSteeringSettingItOnlyTheSte
 
 TEST_F(Run, ThePauseButtonPausesAndResumeGoesOnEachPauseRewritesTheSave) {
     loadGame();
+    closeTutorial();
     frames(20);
     gm().AddCubes(4);
     tap(*scene().find("Pause Button"));

@@ -97,6 +97,11 @@ protected:
         ASSERT_TRUE(rocketObject) << "nothing tagged \"Player\" in the Game scene";
     }
 
+    // A first launch opens the tutorial over the HUD; a player closes it before playing.
+    void closeTutorial() {
+        if (eng::GameObject* close = scene().find("Tutorial Close Button")) tap(*close);
+    }
+
     // --- the rig ----------------------------------------------------------
 
     // Builds the rig with the rocket at `rocketAt`, upright; `extra` adds to

@@ -21,8 +21,8 @@ struct LaserTuning {
     float cooldown = 2;
     float duration = 0.35f;     // the beam's shown time
     float destroy_delay = 0.3f; // its fade after that
-    int resolution = 48;        // beam particles between the rocket and the target
-    float particleSize = 0.32f;
+    int resolution = 90;        // beam particles between the rocket and the target
+    float particleSize = 0.5f;
 };
 
 struct ImmunityTuning {
@@ -35,9 +35,10 @@ struct ImmunityTuning {
 struct RepellerTuning {
     bool debug = false;
     float duration = 12;
-    // Wider than the view's farthest corner from the rocket (11.2), so no asteroid appears on screen.
-    float fieldRadius = 12;
-    float push = 9; // newtons per kilogram on an asteroid inside, away from the rocket
+    // Past the asteroids' spawn ring (13 to 19 units out): none spawns while the
+    // field is on, and those already inside are pushed out of the area.
+    float fieldRadius = 20;
+    float push = 9; // units/s² at the rocket, falling to 0 at the field's edge
 };
 
 struct FloatingTextTuning {

@@ -1,0 +1,128 @@
+// The particle line on a scene of its own: where its particles go, how they
+// are coloured, and when the particle array is rebuilt.
+#include "support/GameFixture.h"
+
+#include <cmath>
+
+#include "effects/LineParticle.h"
+#include "platform/fx/ParticleSystem.h"
+
+namespace {
+
+using game::LineParticle;
+using testing_support::GameFixture;
+
+class Line : public GameFixture {
+protected:
+    // A line object at `at` with a particle system (duration `duration`) and these points.
+    LineParticle& line(eng::Vec2 at, std::vector<eng::Vec3> points, int resolution = 10, float duration = 0) {
+        scene().beginConstruction();
+        eng::GameObject& o = scene().createObject("Line");
+        o.transform().setPosition({at, 0});
+        o.transform().setRotation(30);
+        auto& ps = o.addComponent<eng::ParticleSystem>();
+        ps.duration = duration;
+        ps.maxParticles = 512;
+        ps.simulationSpace = eng::SimulationSpace::Local;
+        auto& l = o.addComponent<LineParticle>();
+        l.m_Resolution = resolution;
+        l.m_Points = std::move(points);
+        l.m_ColorLine = eng::Gradient::between({0, 0, 0, 1}, {1, 1, 1, 1});
+        scene().endConstruction();
+        return l;
+    }
+    std::span<const eng::Particle> drawn(LineParticle& l) { return l.m_ParticleSystem->particles(); }
+    void SetUp() override {
+        GameFixture::SetUp();
+        loadRig();
+    }
+};
+
+TEST_F(Line, TwoPointsPlaceTenParticlesUpToButNotOnTheEnd) {
+    LineParticle& l = line({0, 0}, {{0, 0, 0}, {10, 0, 0}});
+    frames(1);
+    ASSERT_EQ(drawn(l).size(), 10u);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_FLOAT_EQ(drawn(l)[k].position.x, static_cast<float>(k));
+        EXPECT_FLOAT_EQ(drawn(l)[k].position.y, 0);
+        EXPECT_FLOAT_EQ(drawn(l)[k].size, 0.25f);
+    }
+    EXPECT_FLOAT_EQ(l.transform().rotation(), 0) << "the line turns its particles";
+}
+
+TEST_F(Line, ThreePointsMakeTwoSegmentsJoinedAtTheMiddlePoint) {
+    LineParticle& l = line({0, 0}, {{0, 0, 0}, {5, 5, 0}, {5, -5, 0}});
+    frames(1);
+    ASSERT_EQ(drawn(l).size(), 20u);
+    EXPECT_EQ(drawn(l)[10].position, (eng::Vec2{5, 5}));
+}
+
+TEST_F(Line, StaticColouringSpreadsTheGradientOnceWithoutReachingItsEnd) {
+    LineParticle& l = line({0, 0}, {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}});
+    frames(1);
+    EXPECT_FLOAT_EQ(drawn(l)[0].color.r, 0);
+    const auto bytes = LineParticle::ColorBytes(l.m_ColorLine.evaluate(0.95f));
+    EXPECT_FLOAT_EQ(drawn(l)[19].color.r, bytes[0] / 255.f);
+    EXPECT_LT(drawn(l)[19].color.r, 1);
+}
+
+TEST_F(Line, ColourChannelsBecomeClampedBytesRoundedHalfToEven) {
+    struct Case {
+        float channel;
+        int byte;
+    };
+    for (Case c : {Case{0.5f, 128}, Case{-0.2f, 0}, Case{1.3f, 255}, Case{0, 0}, Case{1, 255}, Case{0.25f, 64}}) {
+        SCOPED_TRACE(c.channel);
+        EXPECT_EQ(LineParticle::ColorBytes({c.channel, 0, 0, 1})[0], c.byte);
+    }
+}
+
+TEST_F(Line, ChangingTheResolutionRebuildsAtTheNextFrame) {
+    LineParticle& l = line({0, 0}, {{0, 0, 0}, {10, 0, 0}});
+    frames(1);
+    l.m_Resolution = 4;
+    frames(1);
+    ASSERT_EQ(drawn(l).size(), 4u);
+    EXPECT_FLOAT_EQ(drawn(l)[1].position.x, 2.5f);
+}
+
+TEST_F(Line, AnEmptyLineBecomesOnePointAndDrawsNothing) {
+    LineParticle& l = line({0, 0}, {});
+    frames(2);
+    EXPECT_EQ(l.m_Points.size(), 1u);
+    EXPECT_TRUE(drawn(l).empty());
+    // Points outside the list are ignored.
+    l.SetPosition(3, {1, 1, 0});
+    EXPECT_EQ(l.GetPosition(3), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(l.m_Points.size(), 1u);
+}
+
+TEST_F(Line, EveryLineSubtractsThePositionOfTheNewestLine) {
+    LineParticle& first = line({2, 0}, {{0, 0, 0}, {10, 0, 0}});
+    LineParticle& second = line({0, 3}, {{0, 0, 0}, {10, 0, 0}});
+    frames(1);
+    EXPECT_EQ(drawn(first)[0].position, (eng::Vec2{0, -3}));
+    EXPECT_EQ(drawn(second)[0].position, (eng::Vec2{0, -3}));
+    // Once the newest is gone, a line measures from itself.
+    scene().destroy(second.gameObject());
+    frames(2);
+    EXPECT_EQ(drawn(first)[0].position, (eng::Vec2{-2, 0}));
+}
+
+TEST_F(Line, ALongParticleCycleIsReportedButTheLineStillDraws) {
+    eng::LogCapture log;
+    LineParticle& l = line({0, 0}, {{0, 0, 0}, {10, 0, 0}}, 10, 5);
+    frames(1);
+    EXPECT_TRUE(log.contains("Particle System duration may not work, DURATION must set zero."));
+    EXPECT_EQ(drawn(l).size(), 10u);
+}
+
+TEST_F(Line, SwitchedOffItClearsItsParticles) {
+    LineParticle& l = line({0, 0}, {{0, 0, 0}, {10, 0, 0}});
+    frames(1);
+    l.SetActive(false);
+    EXPECT_TRUE(drawn(l).empty());
+    EXPECT_FALSE(l.gameObject().activeSelf());
+}
+
+} // namespace

@@ -17,7 +17,7 @@ namespace {
 namespace p = palette;
 
 eng::Text& body(eng::Scene& scene, eng::GameObject& card, const std::string& name, float y, const std::string& text) {
-    eng::Text& t = ui::label(scene, card, name, {{0.5f, 1}, {0, y}, {760, 130}}, text, 46, p::textMuted);
+    eng::Text& t = ui::label(scene, card, name, {{0.5f, 1}, {0, y}, {800, 150}}, text, 46, p::textMuted);
     t.wrap = true;
     t.shrinkToFit = true;
     return t;
@@ -49,18 +49,18 @@ struct CubeSlot {
 } // namespace
 
 eng::GameObject& addWatchPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm, game::UImanager& ui) {
-    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpWatch", 900);
+    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpWatch", 960);
     eng::GameObject& card = *modal.card;
     picture(scene, card, "Watch Gift", {{0.5f, 1}, {0, -120}, {170, 170}}, art::giftIcon());
     ui::label(scene, card, "Watch Title", {{0.5f, 1}, {0, -270}, {800, 110}}, "Bonus cubes!", 84, p::accentWarm);
     body(scene, card, "Watch Text", -390, "Watch a short video from our sponsor and pick up free cubes.");
-    eng::Button& watch = ui::button(scene, card, "Watch Video Button", {{0.5f, 0.5f}, {0, -90}, {640, 150}},
+    eng::Button& watch = ui::button(scene, card, "Watch Video Button", {{0.5f, 0.5f}, {0, -140}, {640, 150}},
                                     "Watch video", p::accent, [&gm] {
                                         gm.SetAdSourceBonusCubes();
                                         gm.ShowRewardedAd();
                                     });
-    addAdReadyHint(scene, watch, card, {{0.5f, 0.5f}, {0, -190}, {800, 48}});
-    ui::button(scene, card, "Watch Close Button", {{0.5f, 0.5f}, {0, -300}, {640, 120}}, "No thanks", p::buttonBlue,
+    addAdReadyHint(scene, watch, card, {{0.5f, 0.5f}, {0, -240}, {800, 48}});
+    ui::button(scene, card, "Watch Close Button", {{0.5f, 0.5f}, {0, -340}, {640, 120}}, "No thanks", p::buttonBlue,
                [&gm, &ui] {
                    gm.AdsWatchClose();
                    ui.HideWatchAdScreen();
@@ -70,11 +70,11 @@ eng::GameObject& addWatchPopup(eng::Scene& scene, eng::GameObject& canvas, game:
 
 eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm) {
     const int count = tuning::ads.bonusCubeButtons;
-    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpSuccess", 860);
+    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpSuccess", 800);
     eng::GameObject& card = *modal.card;
-    ui::label(scene, card, "Success Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "Thanks for watching!", 72,
+    ui::label(scene, card, "Success Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "Thanks for watching!", 62,
               p::textLight);
-    body(scene, card, "Success Text", -250, "Tap the cubes to collect them");
+    body(scene, card, "Success Text", -240, "Tap the cubes to collect them");
 
     auto slots = std::make_shared<std::vector<CubeSlot>>(static_cast<std::size_t>(count));
     const float spacing = 150;
@@ -99,7 +99,7 @@ eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, gam
         slot.burst->setActive(false);
     }
 
-    eng::Button& accept = ui::button(scene, card, "Accept Reward Button", {{0.5f, 0.5f}, {0, -230}, {640, 150}},
+    eng::Button& accept = ui::button(scene, card, "Accept Reward Button", {{0.5f, 0.5f}, {0, -220}, {640, 150}},
                                      "Accept", p::accent, [slots, &gm] {
                                          gm.HandleAcceptRewardCubes();
                                          gm.AdsSuccessClose();

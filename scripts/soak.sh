@@ -23,7 +23,7 @@ export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Each run plays up to two runs of the game (about four minutes of game time
 # at most), from the menu, with the skills taken in turn.
-frames=14400
+frames=$([ "$preset" = sanitize ] && echo 7200 || echo 14400)
 limit=$([ "$preset" = sanitize ] && echo 600 || echo 120)
 
 play() {

@@ -33,7 +33,7 @@ eng::GameObject& addBonusButton(eng::Scene& scene, eng::GameObject& canvas, game
                                          gm.LoadRewardedAd(); // try again for the next press
                                          if (game::AdsManager* ads = liveAds(scene)) ads->EnablePopUpError();
                                      });
-    picture(scene, button.gameObject(), "Bonus Gift", {{0.5f, 0.5f}, {0, 20}, {120, 120}}, art::giftIcon());
+    ui::picture(scene, button.gameObject(), "Bonus Gift", {{0.5f, 0.5f}, {0, 20}, {120, 120}}, art::giftIcon());
     ui::label(scene, button.gameObject(), "Bonus Label", {{0.5f, 0.5f}, {0, -58}, {200, 50}}, "BONUS", 38,
               p::textLight);
     button.gameObject().setActive(false);
@@ -41,15 +41,6 @@ eng::GameObject& addBonusButton(eng::Scene& scene, eng::GameObject& canvas, game
 }
 
 } // namespace
-
-eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                    eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
 
 game::AdsManager* liveAds(eng::Scene& scene) {
     eng::GameObject* o = scene.find("AdManager");

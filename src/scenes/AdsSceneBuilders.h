@@ -2,8 +2,6 @@
 // The builders behind addAds, one file each: the three ad popups and the
 // house ad view.
 #include "platform/core/Scene.h"
-#include "platform/render/Sprite.h"
-#include "scenes/UiKit.h"
 
 namespace game {
 class GameManager;
@@ -17,10 +15,6 @@ namespace scenes {
 // The live reward dispatcher (a later scene's copy removes itself, so it is
 // looked up when a control is used, not when the scene is built).
 game::AdsManager* liveAds(eng::Scene& scene);
-
-// An image of procedural art that lets touches through.
-eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                    eng::SpritePtr sprite);
 
 eng::GameObject& addWatchPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm, game::UImanager& ui);
 eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm);

@@ -27,13 +27,13 @@ void addCard(eng::Scene& scene, eng::GameObject& root, game::HouseAdView& view) 
     card.shadowOffset = {0, -20};
     eng::GameObject& c = card.gameObject();
 
-    picture(scene, c, "House Ad Stars", {{0.5f, 0.5f}, {0, 120}, {880, 880}}, art::starSpeckles());
+    ui::picture(scene, c, "House Ad Stars", {{0.5f, 0.5f}, {0, 120}, {880, 880}}, art::starSpeckles());
     eng::Image& planet =
-        picture(scene, c, "House Ad Planet", {{0.5f, 0.5f}, {230, 330}, {300, 300}}, art::houseAdPlanet());
+        ui::picture(scene, c, "House Ad Planet", {{0.5f, 0.5f}, {230, 330}, {300, 300}}, art::houseAdPlanet());
     swing(planet.gameObject(), {250, 350, 0}, bob * 2.3f);
-    picture(scene, c, "House Ad Pad", {{0.5f, 0.5f}, {0, -40}, {420, 420}}, art::houseAdPad());
+    ui::picture(scene, c, "House Ad Pad", {{0.5f, 0.5f}, {0, -40}, {420, 420}}, art::houseAdPad());
     eng::Image& rocket =
-        picture(scene, c, "House Ad Rocket", {{0.5f, 0.5f}, {-40, 170}, {300, 300}}, art::houseAdRocket());
+        ui::picture(scene, c, "House Ad Rocket", {{0.5f, 0.5f}, {-40, 170}, {300, 300}}, art::houseAdRocket());
     swing(rocket.gameObject(), {-40, 60, 0}, bob);
 
     ui::label(scene, c, "House Ad Title", {{0.5f, 0}, {0, 420}, {860, 170}}, "SKYHOP", 150, p::textLight);
@@ -57,7 +57,7 @@ void addTopBar(eng::Scene& scene, eng::GameObject& root, game::HouseAdView& view
         ui::label(scene, root, "House Ad Countdown", {{1, 1}, {-330, -90}, {400, 80}}, "", 46, p::textLight);
     eng::Button& close = ui::button(scene, root, "House Ad Close", {{1, 1}, {-90, -90}, {110, 110}}, "", p::panel,
                                     [&view] { view.Close(); });
-    picture(scene, close.gameObject(), "House Ad Close Cross", {{0.5f, 0.5f}, {}, {80, 80}}, art::closeCross());
+    ui::picture(scene, close.gameObject(), "House Ad Close Cross", {{0.5f, 0.5f}, {}, {80, 80}}, art::closeCross());
     view.countdown = &countdown;
     view.closeButton = &close.gameObject();
 }

@@ -51,7 +51,7 @@ struct CubeSlot {
 eng::GameObject& addWatchPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm, game::UImanager& ui) {
     ui::Modal modal = ui::modalCard(scene, canvas, "PopUpWatch", 960);
     eng::GameObject& card = *modal.card;
-    picture(scene, card, "Watch Gift", {{0.5f, 1}, {0, -120}, {170, 170}}, art::giftIcon());
+    ui::picture(scene, card, "Watch Gift", {{0.5f, 1}, {0, -120}, {170, 170}}, art::giftIcon());
     ui::label(scene, card, "Watch Title", {{0.5f, 1}, {0, -270}, {800, 110}}, "Bonus cubes!", 84, p::accentWarm);
     body(scene, card, "Watch Text", -390, "Watch a short video from our sponsor and pick up free cubes.");
     eng::Button& watch = ui::button(scene, card, "Watch Video Button", {{0.5f, 0.5f}, {0, -140}, {640, 150}},
@@ -91,10 +91,11 @@ eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, gam
         b.tintChildren = false; // a collected slot dims, its burst stays bright
         CubeSlot& slot = (*slots)[static_cast<std::size_t>(i)];
         slot.button = &b;
-        slot.cube = &picture(scene, b.gameObject(), name + " Cube", {{0.5f, 0.5f}, {}, {104, 104}}, art::rewardCube())
-                         .gameObject();
+        slot.cube =
+            &ui::picture(scene, b.gameObject(), name + " Cube", {{0.5f, 0.5f}, {}, {104, 104}}, art::rewardCube())
+                 .gameObject();
         slot.burst =
-            &picture(scene, b.gameObject(), name + " Burst", {{0.5f, 0.5f}, {}, {130, 130}}, art::rewardBurst())
+            &ui::picture(scene, b.gameObject(), name + " Burst", {{0.5f, 0.5f}, {}, {130, 130}}, art::rewardBurst())
                  .gameObject();
         slot.burst->setActive(false);
     }

@@ -73,6 +73,15 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::strin
     return b;
 }
 
+eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
+                    eng::SpritePtr sprite) {
+    eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
 Modal modalCard(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height) {
     eng::GameObject& root = fullScreen(scene, parent, name);
     root.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(0.6f);

@@ -34,6 +34,10 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& 
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick);
 
+// An image of procedural art that lets touches through (icons, pictures).
+eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
+                    eng::SpritePtr sprite);
+
 // A card in the middle of a dimmed full-screen layer; the layer is what is
 // switched on and off.
 struct Modal {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "AdsFixture.h"
 #include "ads/AdsManager.h"
@@ -65,6 +67,55 @@ TEST_F(RewardedAds, AVideoAfterACrashContinuesTheRunOnceWithTheRocketAtRestOnIts
     EXPECT_TRUE(the<game::GameOverUIManager>().panel->activeSelf());
     EXPECT_FALSE(the<game::GameOverUIManager>().panel_continue->activeSelf());
     EXPECT_EQ(rewardsGranted(), 1);
+}
+
+// However the rocket was lost, the video puts it back at rest on the
+// platform it last landed on. Each case after the first restarts the run, so
+// the dispatcher that lives for the launch serves the new scene.
+TEST_F(RewardedAds, TheContinueBringsTheRocketBackAfterEveryKindOfCrash) {
+    struct Case {
+        const char* name;
+        std::function<void()> crash;
+    };
+    const Case cases[] = {
+        {"hard landing", [this] { crashRocket(); }},
+        {"tipped onto its hull",
+         [this] {
+             place(rocketObject->transform().position().xy() + eng::Vec2{0, 1.2f}, {0, -2}, 90);
+             runUntil([this] { return !rocketAlive(); }, 3);
+         }},
+    };
+    loadPlayableGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != &cases[0]) {
+            gm().ResetGame();
+            frames(2);
+            rocketObject = scene().findWithTag("Player");
+            if (auto* ui = scene().findObjectOfType<game::UImanager>()) ui->HideTutorial();
+        }
+        std::vector<game::AdsManager*> dispatchers;
+        scene().findObjectsOfType(dispatchers);
+        EXPECT_EQ(dispatchers.size(), 1u) << "one dispatcher for the launch";
+        game::Platform& landed = newestPlatform();
+        landOn(landed);
+        c.crash();
+        ASSERT_FALSE(rocketAlive()) << "the rocket was not lost";
+        seconds(3.1);
+        tap(*the<game::GameOverUIManager>().panel_tap_to_continue);
+        frames(1);
+        ASSERT_TRUE(button("Watch Ad Button").interactable);
+        tap(object("Watch Ad Button"));
+        frames(1);
+        watchToTheEndAndClose();
+        seconds(1.5);
+        EXPECT_TRUE(rocketAlive());
+        EXPECT_FALSE(gm().isGameOver);
+        EXPECT_LT(body().velocity().length(), 0.05f) << "at rest";
+        EXPECT_NEAR(rocketObject->transform().rotation(), 0, 1) << "upright";
+        EXPECT_LT((rocketObject->transform().position().xy() - landed.transform().position().xy()).length(), 2.f);
+    }
+    EXPECT_EQ(the<game::AdsManager>().continuesGranted(), 2);
 }
 
 TEST_F(RewardedAds, TheWatchButtonWaitsForTheAdAndASecondShowRequestGrantsNothingMore) {

@@ -10,9 +10,9 @@
 
 #include "flow/Info.h"
 #include "platform/core/Component.h"
+#include "platform/core/EventList.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AdService.h"
-#include "platform/ui/UiEvent.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
     static eng::Ref<eng::GameObject> instance;
     Info::Source source = Info::Source::Continue;
     // Scene wiring: a show that failed (the error popup).
-    eng::UiEvent<> onShowFailed;
+    eng::EventList<> onShowFailed;
 
     void InitServices();
     void SetupAd();

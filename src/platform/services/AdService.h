@@ -18,8 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/EventList.h"
 #include "platform/services/LocalAdsSettings.h"
-#include "platform/ui/UiEvent.h"
 
 namespace eng {
 
@@ -102,11 +102,11 @@ public:
     // Shows the loaded ad; fails without any event when it is not loaded.
     void show(const AdShowOptions& options, ShowDone done);
 
-    UiEvent<> onLoaded;
-    UiEvent<const AdLoadError&> onFailedToLoad;
-    UiEvent<> onClicked;
-    UiEvent<> onClosed;
-    UiEvent<const AdReward&> onUserRewarded;
+    EventList<> onLoaded;
+    EventList<const AdLoadError&> onFailedToLoad;
+    EventList<> onClicked;
+    EventList<> onClosed;
+    EventList<const AdReward&> onUserRewarded;
 
 private:
     friend class AdSession;

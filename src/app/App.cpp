@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "app/AppResources.h"
+#include "app/DataDirectoryNotice.h"
 #include "app/InputTimeline.h"
 #include "app/Report.h"
 #include "app/SdlEvents.h"
+#include "app/WindowPlacement.h"
 #include "autopilot/Autopilot.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -90,6 +92,7 @@ struct App::Parts {
             std::fprintf(stderr, "skyhop: cannot open a window: %s\n", SDL_GetError());
             return 1;
         }
+        placeOnScreen(window.get());
         auto windowBackend = eng::SdlRenderBackend::createForWindow(window.get(), engine.time().vSync);
         windowRenderer = windowBackend.get();
         backend = std::move(windowBackend);
@@ -120,6 +123,7 @@ std::unique_ptr<App> App::start(const Options& options, int& exitCode) {
     p->engine.setPlatformName(SDL_GetPlatform());
     if ((exitCode = p->openOutput()) != 0) return nullptr;
 
+    tellPlayerIfDataDirectoryUnusable(p->window.get());
     scenes::registerScenes(p->engine);
     p->engine.loadSceneNow(options.scene.empty() ? scenes::startSceneName() : options.scene);
     if (p->engine.activeSceneName().empty()) {

@@ -1,25 +1,39 @@
 #include "app/InputTimeline.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/storage/WholeFile.h"
 
 namespace app {
 namespace {
 
 using Kind = TimelineEvent::Kind;
 
+// Far beyond any screen, yet a sum of a few of them stays a sane float.
+constexpr double kMaxCoordinate = 1e6;
+constexpr std::int64_t kMinTouchId = std::numeric_limits<int>::min();
+constexpr std::int64_t kMaxTouchId = std::numeric_limits<int>::max();
+
+bool fitsTouchId(const nlohmann::json& id) {
+    if (id.is_number_unsigned()) return id.get<std::uint64_t>() <= std::uint64_t(kMaxTouchId);
+    if (!id.is_number_integer()) return false;
+    const std::int64_t v = id.get<std::int64_t>();
+    return v >= kMinTouchId && v <= kMaxTouchId;
+}
+
 const std::map<std::string, eng::Key>& keyNames() {
     static const std::map<std::string, eng::Key> names = {
         {"Space", eng::Key::Space}, {"A", eng::Key::A},           {"D", eng::Key::D},
         {"R", eng::Key::R},         {"Escape", eng::Key::Escape}, {"Return", eng::Key::Return},
         {"Left", eng::Key::Left},   {"Right", eng::Key::Right},   {"Up", eng::Key::Up},
-        {"Down", eng::Key::Down},
+        {"Down", eng::Key::Down},   {"F3", eng::Key::F3},
     };
     return names;
 }
@@ -29,6 +43,7 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
     if (!j.contains("t") || !j["t"].is_number()) return why = "needs a number \"t\" (seconds)", false;
     e.time = j["t"].get<double>();
     if (!(e.time >= 0)) return why = "has a negative time", false;
+    if (!std::isfinite(e.time)) return why = "has a time that is not a finite number", false;
 
     if (j.contains("key")) {
         if (!j["key"].is_string()) return why = "has a \"key\" that is not a string", false;
@@ -47,13 +62,20 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
         if (it == actions.end()) return why = "needs \"touch\" to be \"down\", \"move\" or \"up\"", false;
         if (!j.contains("x") || !j["x"].is_number() || !j.contains("y") || !j["y"].is_number())
             return why = "needs numbers \"x\" and \"y\" (pixels)", false;
-        // No "id" means finger 0; one that is there must be a whole number, or
-        // the events of two fingers would silently merge into finger 0.
-        if (j.contains("id") && !j["id"].is_number_integer())
-            return why = "has an \"id\" that is not a whole number", false;
+        // No "id" means finger 0; one that is there must be a whole number
+        // that fits, or the events of two fingers would silently merge.
+        if (j.contains("id") && !fitsTouchId(j["id"]))
+            return why = "has an \"id\" that is not a whole number from " + std::to_string(kMinTouchId) + " to " +
+                         std::to_string(kMaxTouchId),
+                   false;
+        const double x = j["x"].get<double>(), y = j["y"].get<double>();
+        if (!(std::fabs(x) <= kMaxCoordinate && std::fabs(y) <= kMaxCoordinate))
+            return why = "has \"x\" or \"y\" outside -" + std::to_string(int(kMaxCoordinate)) + " to " +
+                         std::to_string(int(kMaxCoordinate)) + " pixels",
+                   false;
         e.kind = it->second;
         e.touchId = j.contains("id") ? j["id"].get<int>() : 0;
-        e.position = {j["x"].get<float>(), j["y"].get<float>()};
+        e.position = {float(x), float(y)};
         return true;
     }
     if (j.contains("app")) {
@@ -74,14 +96,19 @@ bool readEvent(const nlohmann::json& j, TimelineEvent& e, std::string& why) {
 } // namespace
 
 std::optional<InputTimeline> InputTimeline::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read input file '" + path + "'";
+    const eng::FileReadResult file = eng::WholeFile::read(path, kMaxFileBytes);
+    switch (file.status) {
+    case eng::FileReadStatus::NotFound:
+    case eng::FileReadStatus::Failed:
+        error = "cannot read input file '" + path + "': " + file.error;
         return std::nullopt;
+    case eng::FileReadStatus::TooLarge:
+        error = "input file '" + path + "' is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    case eng::FileReadStatus::Ok:
+        break;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto timeline = parse(text.str(), error);
+    auto timeline = parse(std::string(file.bytes.begin(), file.bytes.end()), error);
     if (!timeline) error = "input file '" + path + "': " + error;
     return timeline;
 }
@@ -117,15 +144,33 @@ void InputTimeline::applyDue(double now, eng::Engine& engine) {
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const TimelineEvent& e = events_[next_++];
         switch (e.kind) {
-        case Kind::Key: in.injectKey(e.key, e.down); break;
-        case Kind::TouchDown: in.injectTouchDown(e.touchId, e.position); break;
-        case Kind::TouchMove: in.injectTouchMove(e.touchId, e.position); break;
-        case Kind::TouchUp: in.injectTouchUp(e.touchId, e.position); break;
-        case Kind::AppPause: engine.notifyPause(true); break;
-        case Kind::AppResume: engine.notifyPause(false); break;
-        case Kind::FocusLost: engine.notifyFocus(false); break;
-        case Kind::FocusGained: engine.notifyFocus(true); break;
-        case Kind::Quit: engine.requestQuit(); break;
+        case Kind::Key:
+            in.injectKey(e.key, e.down);
+            break;
+        case Kind::TouchDown:
+            in.injectTouchDown(e.touchId, e.position);
+            break;
+        case Kind::TouchMove:
+            in.injectTouchMove(e.touchId, e.position);
+            break;
+        case Kind::TouchUp:
+            in.injectTouchUp(e.touchId, e.position);
+            break;
+        case Kind::AppPause:
+            engine.notifyPause(true);
+            break;
+        case Kind::AppResume:
+            engine.notifyPause(false);
+            break;
+        case Kind::FocusLost:
+            engine.notifyFocus(false);
+            break;
+        case Kind::FocusGained:
+            engine.notifyFocus(true);
+            break;
+        case Kind::Quit:
+            engine.requestQuit();
+            break;
         }
     }
 }

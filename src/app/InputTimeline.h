@@ -8,6 +8,7 @@
 //   {"t": 1.2, "touch": "move", "id": 0, "x": 300, "y": 700}
 //   {"t": 1.4, "touch": "up",   "id": 0, "x": 300, "y": 700}
 //   {"t": 2.0, "app": "pause"}   (also "resume", "focus-lost", "focus-gained", "quit")
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ struct TimelineEvent {
 
 class InputTimeline {
 public:
+    // A timeline file larger than this is refused rather than read (hours of
+    // recorded input stay well below it).
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
     // Parses the file; on failure returns nothing and sets `error` to a message
     // that names the event and the problem.
     static std::optional<InputTimeline> load(const std::string& path, std::string& error);

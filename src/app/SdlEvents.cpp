@@ -20,6 +20,7 @@ bool mapKey(SDL_Keycode code, eng::Key& key) {
     case SDLK_RIGHT: key = eng::Key::Right; return true;
     case SDLK_UP: key = eng::Key::Up; return true;
     case SDLK_DOWN: key = eng::Key::Down; return true;
+    case SDLK_F3: key = eng::Key::F3; return true;
     default: return false;
     }
 }

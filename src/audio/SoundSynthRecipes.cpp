@@ -201,6 +201,20 @@ void rewardPowerUp(Track& t) {
     t.bell(0.42f, 3135.96f, 0.12f, 0.5f);
 }
 
+// Low fuel: two short, bright falling beeps, clear over the engine's roar.
+void fuelLow(Track& t) {
+    for (int i = 0; i < 2; ++i) {
+        const float at = 0.17f * static_cast<float>(i);
+        t.add(Glide{.start = at,
+                    .length = 0.13f,
+                    .fromHz = i == 0 ? 988.0f : 740.0f,
+                    .toHz = i == 0 ? 960.0f : 720.0f,
+                    .amp = 0.45f,
+                    .env = {.attack = 0.004f, .hold = 0.07f, .decay = 0.04f},
+                    .wave = Wave::Bright});
+    }
+}
+
 // The engine: a low roar with a little flutter, played faster as thrust builds.
 void engineLoop(Track& t) {
     t.loopNoise(900, 0.7f, 1.0f, Band::Low, 61);
@@ -235,6 +249,7 @@ constexpr SoundRecipe kRecipes[] = {
     {"PickUp", 0.35f, false, -1.0f, pickUp},
     {"UIClick", 0.08f, false, -5.0f, uiClick},
     {"RewardPowerUp", 1.5f, false, 0.0f, rewardPowerUp},
+    {"FuelLow", 0.4f, false, -2.0f, fuelLow},
     {"EngineLoop", 2.0f, true, 0.0f, engineLoop},
     {"RepellerHum", 2.0f, true, -2.0f, repellerHum},
 };

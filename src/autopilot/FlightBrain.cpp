@@ -9,10 +9,10 @@ namespace {
 using eng::Vec2;
 
 constexpr float kHoverHeight = 2.5f;   // above the spot, where the descent starts
-constexpr float kDescentCone = 0.7f;   // sideways distance from the spot that allows the descent
+constexpr float kDescentCone = 1.0f;   // sideways distance from the spot that allows the descent
 constexpr float kDeckClearance = 3.5f; // sideways distance that clears a platform's deck
 constexpr float kLiftOffHeight = 1.5f; // straight up off a platform before turning away
-constexpr float kBraking = 1.2f;       // m/s^2 planned for slowing down
+constexpr float kBraking = 1.0f;       // m/s^2 planned for slowing down
 // Seconds the nose takes to swing round for braking, which a pilot allows for.
 constexpr float kTurnTime = 0.3f;
 constexpr float kRocketRadius = 0.9f;
@@ -145,6 +145,18 @@ void FlightBrain::trackHazards(const PilotView& view, float dt) {
     lastHazards_ = view.hazards;
 }
 
+bool FlightBrain::hazardComing(const PilotView& view, float horizon) const {
+    if (skill_.hazardForesight <= 0) return false;
+    for (const SeenBody& h : hazards_) {
+        Vec2 rel = h.position - view.position;
+        Vec2 relV = h.velocity - view.velocity;
+        float vv = dot(relV, relV);
+        float t = vv > 1e-6f ? std::clamp(-dot(rel, relV) / vv, 0.0f, horizon) : 0.0f;
+        if ((rel + relV * t).length() < h.radius + kRocketRadius + 2.0f) return true;
+    }
+    return false;
+}
+
 Vec2 FlightBrain::avoidance(const PilotView& view) const {
     Vec2 push{};
     float horizon = skill_.hazardForesight;
@@ -155,11 +167,11 @@ Vec2 FlightBrain::avoidance(const PilotView& view) const {
             float vv = dot(relV, relV);
             float t = vv > 1e-6f ? std::clamp(-dot(rel, relV) / vv, 0.0f, horizon) : 0.0f;
             Vec2 closest = rel + relV * t;
-            float clear = h.radius + kRocketRadius + 0.8f;
+            float clear = h.radius + kRocketRadius + 1.2f;
             float d = closest.length();
             if (d >= clear) continue;
             Vec2 away = d > 1e-3f ? closest * (-1 / d) : Vec2{-relV.y, relV.x}.normalized();
-            push = push + away * (4.0f * (1 - d / clear));
+            push = push + away * (6.0f * (1 - d / clear));
         }
     }
     // Planets are in plain sight for everyone: keep off their surface.
@@ -215,7 +227,7 @@ Controls FlightBrain::decide(const PilotView& view, float dt, bool thrusting) {
     if (standing) {
         bool onTarget = (view.position - view.target).length() < 1.0f;
         bool refuelled = view.maxFuel <= 0 || view.fuel >= view.maxFuel * 0.999f;
-        if (onTarget || !refuelled) {
+        if (onTarget || !refuelled || hazardComing(view, skill_.hazardForesight + 1.0f)) {
             held_ = {};
             return held_;
         }

@@ -33,6 +33,8 @@ public:
 private:
     eng::Vec2 desiredVelocity(const PilotView& view, bool& touchdown);
     eng::Vec2 avoidance(const PilotView& view) const;
+    // Whether a hazard it can foresee will pass close within `horizon` seconds.
+    bool hazardComing(const PilotView& view, float horizon) const;
     void learn(const PilotView& view, float dt, bool thrusting);
     void trackHazards(const PilotView& view, float dt);
     float noise(float spread);

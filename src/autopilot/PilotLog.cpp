@@ -19,6 +19,17 @@ void PilotLog::observe(const PilotView& view, double now) {
         std::string cause = causeOfCrash(lastAlive_);
         if (attemptOpen_) close(false, lastAlive_, now, cause);
         deaths_.push_back({run_, view.score, cause});
+        causeRead_ = false;
+    }
+    // The screen says why soon after; its word beats the pilot's own guess.
+    if (view.runOver && !causeRead_ && !view.causeLine.empty()) {
+        causeRead_ = true;
+        std::string said = causeOfLine(view.causeLine);
+        if (!said.empty()) {
+            if (!attempts_.empty() && !attempts_.back().landed && attempts_.back().run == run_)
+                attempts_.back().cause = said;
+            deaths_.back().cause = said;
+        }
     }
     wasOver_ = view.runOver;
     if (view.runOver || !view.rocketAlive) return;
@@ -72,6 +83,17 @@ std::string PilotLog::causeOfCrash(const PilotView& last) {
                         (last.hasHome && (last.position - last.home).length() < 2.5f);
     if (nearPlatform && last.velocity.length() >= last.safeSpeed) return "touchdown too fast";
     return "hull hit";
+}
+
+std::string PilotLog::causeOfLine(const std::string& line) {
+    auto says = [&line](const char* word) { return line.find(word) != std::string::npos; };
+    if (says("too fast") && says("fuel")) return "out of fuel";
+    if (says("too fast")) return "touchdown too fast";
+    if (says("asteroid")) return "asteroid";
+    if (says("moon")) return "moon";
+    if (says("fuel")) return "out of fuel";
+    if (says("hull")) return "hull hit";
+    return "";
 }
 
 nlohmann::json PilotLog::toJson() const {

@@ -41,6 +41,9 @@ public:
     // The reason a player would give for the crash that followed `last`,
     // the last moment the rocket was seen flying.
     static std::string causeOfCrash(const PilotView& last);
+    // The short name of the cause the game-over screen gives; empty for a
+    // line it does not know.
+    static std::string causeOfLine(const std::string& line);
 
 private:
     void open(const PilotView& view, double now);
@@ -55,7 +58,8 @@ private:
     float lastTanks_ = 0;
     int run_ = 0;
     int lastScore_ = 0;
-    bool wasOver_ = true; // a new run starts the book
+    bool wasOver_ = true;   // a new run starts the book
+    bool causeRead_ = true; // the screen's line on the last death has been read
     PilotView lastAlive_;
 };
 

@@ -32,7 +32,7 @@ std::optional<PilotSkill> skillNamed(std::string_view name) {
         s.maxTilt = 40;
         s.speedMisjudgement = 0.08f;
         s.touchdownShare = 0.5f;
-        s.hazardForesight = 1.0f;
+        s.hazardForesight = 2.0f;
         return s;
     }
     if (name == "expert") {
@@ -47,7 +47,7 @@ std::optional<PilotSkill> skillNamed(std::string_view name) {
         s.maxTilt = 45;
         s.speedMisjudgement = 0.02f;
         s.touchdownShare = 0.45f;
-        s.hazardForesight = 2.0f;
+        s.hazardForesight = 3.0f;
         return s;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flow/GameManager.h"
+#include "flow/GameOverUIManager.h"
 #include "hazards/Asteroid.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Text.h"
 #include "rocket/Fuel.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerLandingScore.h"
@@ -130,6 +132,9 @@ PilotView lookAt(eng::Scene& scene) {
     v.inRun = true;
     v.runOver = run->isGameOver;
     v.score = run->score;
+    if (const game::GameOverUIManager* screens = run->gameOverUIManager.get())
+        if (const eng::Text* line = screens->cause.get(); line && line->gameObject().activeInHierarchy())
+            v.causeLine = line->text;
     lookAtRocket(scene, v);
     lookAtPlatforms(scene, v);
     if (v.rocketAlive) lookAround(scene, v);

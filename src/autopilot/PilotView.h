@@ -3,6 +3,7 @@
 // moves, its fuel and its landing light), the platform to reach and the one
 // it left, and the asteroids, moons and planets in view. The autopilot
 // decides from this alone.
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -32,6 +33,7 @@ struct PilotView {
     bool inRun = false;       // a Game scene with its run manager
     bool rocketAlive = false; // the rocket is there and not destroyed
     bool runOver = false;
+    std::string causeLine; // the game-over screen's line on why the run ended, while it shows
     int score = 0;
     int tier = 1;      // the distance band the next platform was placed in
     int lastGrade = 0; // the grade shown for the last landing, percent

@@ -10,6 +10,7 @@
 #include "flow/GameOverUIManager.h"
 #include "flow/UImanager.h"
 #include "hazards/AsteroidManager.h"
+#include "persistence/Counters.h"
 #include "persistence/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
@@ -57,19 +58,20 @@ void GameManager::start() {
 
 void GameManager::update(float) {
     if (textScore) textScore->text = std::to_string(score);
-    if (textHighscore) textHighscore->text = "Best: \n" + std::to_string(highscore);
+    // On one line: a label and its number read together at a glance.
+    if (textHighscore) textHighscore->text = "Best: " + std::to_string(highscore);
 }
 
 void GameManager::AddScore(int amount) {
-    score += amount;
+    score = addWithinLimits(score, amount);
     if (score > highscore) highscore = score;
-    if (stats) stats->total_score += 1;
+    if (stats) countOne(stats->total_score);
 }
 
 void GameManager::AddCubes(int amount) {
-    cubes += amount;
+    cubes = addWithinLimits(cubes, amount);
     if (textCubes) textCubes->text = std::to_string(cubes);
-    if (amount >= 1 && stats) stats->total_cubes += 1;
+    if (amount >= 1 && stats) countOne(stats->total_cubes);
 }
 
 void GameManager::AddMaxAsteroidCount(int value) {
@@ -92,6 +94,9 @@ void GameManager::ContinueGame() {
     if (gameOverUIManager) gameOverUIManager->Deactivate();
     if (platformManager) platformManager->RespawnRocketOnNextPlatform();
     if (rocket) rocket->setActive(true);
+    // The crash's motion would destroy the rocket again on its first step.
+    if (rocket)
+        if (auto* p = rocket->getComponent<Player>()) p->PutAtRest();
 }
 
 void GameManager::ResetGame() {
@@ -150,12 +155,23 @@ void GameManager::Resume() {
         if (auto* p = rocket->getComponent<Player>()) p->Resume();
 }
 
+void GameManager::ResumeFromOverlay() {
+    if (pause)
+        PauseGameSwitch();
+    else
+        Resume();
+}
+
 void GameManager::onApplicationPause(bool paused) {
     if (paused && isGameOver) AnalyticsGameOver();
     Pause();
 }
 
-void GameManager::onApplicationFocus(bool) { Resume(); }
+// Focus never resumes: a game the player or the system paused stays paused
+// until the player resumes it. Losing focus pauses, so the run never goes on unseen.
+void GameManager::onApplicationFocus(bool focused) {
+    if (!focused) Pause();
+}
 
 void GameManager::onApplicationQuit() {
     isRestart = false;

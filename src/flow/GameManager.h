@@ -88,6 +88,8 @@ public:
     void PauseGameSwitch();
     void Pause();
     void Resume();
+    // The pause overlay's Resume: one press resumes, whoever paused.
+    void ResumeFromOverlay();
 
     // Persistence and settings.
     void LoadData();

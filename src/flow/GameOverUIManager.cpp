@@ -2,8 +2,10 @@
 
 #include "flow/GameManager.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "rocket/Player.h"
 
 namespace game {
 
@@ -12,9 +14,15 @@ void GameOverUIManager::awake() {
     if (eng::GameObject* gm = scene().find("GameManager")) manager = gm->getComponent<GameManager>();
 }
 
+// The best score loaded for this run, before the run's own points raise it.
+void GameOverUIManager::start() {
+    if (manager) bestAtStart_ = manager->highscore;
+}
+
 void GameOverUIManager::ActivateFirst(bool continueUsed) {
     isContinueUsed = continueUsed;
     ActivateGameOverText();
+    showCause();
     startRoutine(hideTitleAfter(3));
     startRoutine(showTapLayerAfter(3));
 }
@@ -50,9 +58,26 @@ void GameOverUIManager::DeactivateTapToContinue() {
     if (panel_tap_to_continue) panel_tap_to_continue->setActive(false);
 }
 
+void GameOverUIManager::showCause() {
+    if (!cause) return;
+    const Player* p = manager && manager->rocket ? manager->rocket->getComponent<Player>() : nullptr;
+    cause->text = p ? deathCauseText(p->deathCause, p->testedSpeed, p->maxLandSpeed) : "";
+}
+
 void GameOverUIManager::ShowGameOverPanel() {
     if (score && manager) score->text = std::to_string(manager->score);
+    if (manager) {
+        if (best) best->text = "Best: " + std::to_string(manager->highscore);
+        if (newBest) newBest->setActive(manager->score > bestAtStart_);
+    }
+    finalPanelShownAt_ = eng::Time::realtimeSinceStartup();
     if (panel) panel->setActive(true);
+}
+
+void GameOverUIManager::TapOnFinalPanel() {
+    if (!manager || !panel || !panel->activeSelf()) return;
+    if (eng::Time::realtimeSinceStartup() - finalPanelShownAt_ < finalPanelTapDelay) return;
+    manager->ResetGame();
 }
 
 void GameOverUIManager::ShowContinuePanel() {

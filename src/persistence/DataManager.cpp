@@ -17,7 +17,8 @@ namespace game {
 eng::Ref<eng::GameObject> DataManager::instance;
 
 void DataManager::awake() {
-    eng::claimSingleInstance(instance, gameObject());
+    // The first one of the launch tidies up after saves that a kill cut short.
+    if (eng::claimSingleInstance(instance, gameObject())) SaveSystem::removeStaleTemporaryFiles();
     // A copy on its way out loads too, into itself only.
     LoadData();
 }

@@ -228,7 +228,10 @@ GameDataDecoding GameDataCodec::decode(std::span<const std::uint8_t> bytes) {
         if (!libraries.count(info.libraryId)) return damaged("the record names an unknown library");
 
         GameDataDecoding result;
-        result.data.version.clear(); // a missing member keeps its zero
+        // A missing member keeps its default: zero, except the volume, whose
+        // zero would mute the game for good.
+        result.data.version.clear();
+        result.data.master_volume = kDefaultVolume;
         readValues(reader, info, result);
         if (!reader.ok()) return damaged(reader.error());
         if (reader.readByte() != static_cast<std::uint8_t>(NrbfRecordType::MessageEnd) || !reader.ok())

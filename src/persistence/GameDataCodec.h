@@ -1,6 +1,6 @@
 #pragma once
 // Turns a save record into its MS-NRBF stream and back. The reader accepts any
-// library name, finds members by name (a missing one keeps its zero, an extra
+// library name, finds members by name (a missing one keeps its default, an extra
 // primitive or string one is skipped) and never trusts a count or a length.
 #include "persistence/GameData.h"
 
@@ -30,6 +30,8 @@ public:
     // The name under which the game's code library is known in the stream.
     static constexpr std::string_view kLibraryName = "Skyhop, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
     static constexpr std::string_view kClassName = "GameData";
+    // The volume of a record without a "master_volume" member.
+    static constexpr float kDefaultVolume = 1.0f;
 
     static std::vector<std::uint8_t> encode(const GameData& data, std::string_view libraryName = kLibraryName);
     static GameDataDecoding decode(std::span<const std::uint8_t> bytes);

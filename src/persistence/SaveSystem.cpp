@@ -7,49 +7,135 @@
 #include "platform/storage/WholeFile.h"
 
 namespace game {
+namespace {
+
+// What one file at a save path holds.
+struct SaveFileContent {
+    enum class Kind { Missing, Unusable, OtherClass, Record };
+    Kind kind = Kind::Missing;
+    GameData data;                   // when Record
+    std::vector<std::uint8_t> bytes; // the file as read, when it could be read
+    std::string problem;             // when Unusable: "Save file damaged in <path>: why"
+    std::vector<std::string> ignoredMembers;
+};
+
+SaveFileContent readSaveFile(const std::string& file) {
+    SaveFileContent content;
+    eng::FileReadResult read = eng::WholeFile::read(file, SaveSystem::kMaxFileBytes);
+    switch (read.status) {
+    case eng::FileReadStatus::NotFound:
+        return content;
+    case eng::FileReadStatus::TooLarge:
+        content.kind = SaveFileContent::Kind::Unusable;
+        content.problem =
+            "Save file damaged in " + file + ": larger than " + std::to_string(SaveSystem::kMaxFileBytes) + " bytes";
+        return content;
+    case eng::FileReadStatus::Failed:
+        content.kind = SaveFileContent::Kind::Unusable;
+        content.problem = "Save file unreadable in " + file + ": " + read.error;
+        return content;
+    case eng::FileReadStatus::Ok:
+        break;
+    }
+
+    GameDataDecoding decoded = GameDataCodec::decode(read.bytes);
+    content.bytes = std::move(read.bytes);
+    switch (decoded.outcome) {
+    case GameDataDecoding::Outcome::OtherClass:
+        content.kind = SaveFileContent::Kind::OtherClass;
+        break;
+    case GameDataDecoding::Outcome::Damaged:
+        content.kind = SaveFileContent::Kind::Unusable;
+        content.problem = "Save file damaged in " + file + ": " + decoded.problem;
+        break;
+    case GameDataDecoding::Outcome::Record:
+        content.kind = SaveFileContent::Kind::Record;
+        content.data = std::move(decoded.data);
+        content.ignoredMembers = std::move(decoded.ignoredMembers);
+        break;
+    }
+    return content;
+}
+
+void reportIgnoredMembers(const std::string& file, const SaveFileContent& content) {
+    if (content.ignoredMembers.empty()) return;
+    std::string names;
+    for (const std::string& name : content.ignoredMembers)
+        names += (names.empty() ? "" : ", ") + name;
+    eng::Log::warning("Save file in " + file + " has members of an unexpected type, ignored: " + names);
+}
+
+// Before `file` is replaced: a good record becomes the backup, anything else
+// that is there is kept aside. False when it cannot be kept, so the caller
+// does not write over it.
+bool keepWhatIsReplaced(const std::string& file) {
+    const SaveFileContent current = readSaveFile(file);
+    switch (current.kind) {
+    case SaveFileContent::Kind::Missing:
+        return true;
+    case SaveFileContent::Kind::Record:
+        // A failed backup is logged by the write; the save itself goes on.
+        eng::WholeFile::writeSafely(file + SaveSystem::backupSuffix, current.bytes);
+        return true;
+    case SaveFileContent::Kind::Unusable:
+    case SaveFileContent::Kind::OtherClass:
+        break;
+    }
+    const std::optional<std::string> aside = eng::WholeFile::keepAside(file, SaveSystem::damagedSuffix);
+    if (!aside) {
+        eng::Log::error("Cannot save " + file + ": the file there did not load and cannot be moved aside; it is kept.");
+        return false;
+    }
+    eng::Log::warning("Save file " + file + " did not load; moved it aside to " + *aside + " before saving over it.");
+    return true;
+}
+
+} // namespace
 
 std::string SaveSystem::path() { return eng::DataDirectory::get() + filename; }
 
 bool SaveSystem::SaveData(const GameData& data) {
-    return eng::WholeFile::writeSafely(path(), GameDataCodec::encode(data));
+    const std::string file = path();
+    if (!keepWhatIsReplaced(file)) return false;
+    return eng::WholeFile::writeSafely(file, GameDataCodec::encode(data));
 }
 
 bool SaveSystem::SaveData(const DataManager& manager) { return SaveData(GameData(manager)); }
 
 std::optional<GameData> SaveSystem::LoadGameData() {
     const std::string file = path();
-    const eng::FileReadResult read = eng::WholeFile::read(file, kMaxFileBytes);
-    switch (read.status) {
-    case eng::FileReadStatus::NotFound:
+    SaveFileContent main = readSaveFile(file);
+    switch (main.kind) {
+    case SaveFileContent::Kind::Missing:
         eng::Log::error("Save file not found in " + file);
         return std::nullopt;
-    case eng::FileReadStatus::TooLarge:
-        eng::Log::warning("Save file damaged in " + file + ": larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    case SaveFileContent::Kind::OtherClass:
         return std::nullopt;
-    case eng::FileReadStatus::Failed:
-        eng::Log::warning("Save file unreadable in " + file + ": " + read.error);
-        return std::nullopt;
-    case eng::FileReadStatus::Ok:
+    case SaveFileContent::Kind::Record:
+        reportIgnoredMembers(file, main);
+        return std::move(main.data);
+    case SaveFileContent::Kind::Unusable:
         break;
     }
 
-    GameDataDecoding decoded = GameDataCodec::decode(read.bytes);
-    switch (decoded.outcome) {
-    case GameDataDecoding::Outcome::OtherClass:
+    const std::string backup = file + backupSuffix;
+    SaveFileContent previous = readSaveFile(backup);
+    switch (previous.kind) {
+    case SaveFileContent::Kind::Missing:
+        eng::Log::warning(main.problem);
         return std::nullopt;
-    case GameDataDecoding::Outcome::Damaged:
-        eng::Log::warning("Save file damaged in " + file + ": " + decoded.problem);
-        return std::nullopt;
-    case GameDataDecoding::Outcome::Record:
+    case SaveFileContent::Kind::Record:
+        eng::Log::warning(main.problem + "; loaded the previous save from " + backup + " instead");
+        reportIgnoredMembers(backup, previous);
+        return std::move(previous.data);
+    case SaveFileContent::Kind::Unusable:
+    case SaveFileContent::Kind::OtherClass:
         break;
     }
-    if (!decoded.ignoredMembers.empty()) {
-        std::string names;
-        for (const std::string& name : decoded.ignoredMembers)
-            names += (names.empty() ? "" : ", ") + name;
-        eng::Log::warning("Save file in " + file + " has members of an unexpected type, ignored: " + names);
-    }
-    return std::move(decoded.data);
+    eng::Log::warning(main.problem + "; the backup " + backup + " does not load either");
+    return std::nullopt;
 }
+
+void SaveSystem::removeStaleTemporaryFiles() { eng::WholeFile::removeStaleTemporaryFiles(path()); }
 
 } // namespace game

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
@@ -14,7 +15,9 @@ void CustomDragRotate::update(float dt) {
     eng::Vec3 before = t.localPosition();
     const auto& fingers = Use.fingers(eng::Engine::current().input());
     eng::Vec2 d = eng::FingerFilter::averageScreenDelta(fingers);
-    if (d.sqrLength() >= 1e-10f) {
+    // A paused game turns nothing, even for a drag that began before the pause.
+    const bool paused = eng::Time::timeScale() == 0;
+    if (d.sqrLength() >= 1e-10f && !paused) {
         if (eng::Canvas* canvas = gameObject().getComponentInParent<eng::Canvas>()) {
             // An interface element is dragged across its canvas (screen y runs down, canvas y up).
             float scale = canvas->scaleFactor();

@@ -16,9 +16,9 @@ namespace game {
 class CustomDragRotate : public eng::Component {
 public:
     eng::FingerFilter Use;
-    eng::Ref<eng::Camera> Camera; // none: the main camera
-    float Dampening = -1;         // smoothing rate; negative: instant
-    float rotationSpeed = 1;      // degrees per screen pixel
+    eng::Ref<eng::Camera> Camera;       // none: the main camera
+    float Dampening = -1;               // smoothing rate; negative: instant
+    float rotationSpeed = 1;            // degrees per screen pixel
     std::int32_t rotationClockwise = 1; // editor-set: +1 or -1
     eng::Vec3 remainingTranslation{};
 

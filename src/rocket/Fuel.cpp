@@ -1,5 +1,6 @@
 #include "rocket/Fuel.h"
 
+#include "persistence/Counters.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -49,7 +50,7 @@ void Fuel::ConsumeFuelCan() {
     RemoveFuelCan(false);
     current_fuel = max_fuel;
     isEmpty = false;
-    if (auto* stats = scene().findObjectOfType<StatisticsManager>()) stats->total_fuel_cans_used += 1;
+    if (auto* stats = scene().findObjectOfType<StatisticsManager>()) countOne(stats->total_fuel_cans_used);
 }
 
 void Fuel::AddFuelCan() {

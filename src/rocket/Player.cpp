@@ -7,6 +7,7 @@
 
 #include "audio/AudioManager.h"
 #include "flow/GameManager.h"
+#include "persistence/Counters.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -55,7 +56,8 @@ void Player::start() {
 
     std::vector<eng::GameObject*> tagged;
     scene().findAllWithTag("Platform", tagged);
-    for (eng::GameObject* p : tagged) addPlatform(p);
+    for (eng::GameObject* p : tagged)
+        addPlatform(p);
 
     canLand = true;
     legs = true;
@@ -102,17 +104,23 @@ void Player::fixedUpdate(float dt) {
         falling_timer += dt;
         if (falling_timer >= falling_duration) {
             falling_timer = 0;
+            deathCause = DeathCause::OutOfFuel;
             playSound("Explosion");
             DestroyRocket();
-            if (auto* s = scene().findObjectOfType<StatisticsManager>()) s->total_run_out_of_fuel += 1;
+            if (auto* s = scene().findObjectOfType<StatisticsManager>()) countOne(s->total_run_out_of_fuel);
         }
     }
 }
 
 bool Player::CanLand() {
-    canLand = body && body->velocity().length() < maxLandSpeed;
+    testedSpeed = Speed();
+    canLand = SafeToTouchDown();
     return canLand;
 }
+
+bool Player::SafeToTouchDown() const { return body && body->velocity().length() < maxLandSpeed; }
+
+float Player::Speed() const { return body ? body->velocity().length() : 0.f; }
 
 void Player::updateLandingGear() {
     foundLegs = false;
@@ -130,7 +138,8 @@ void Player::updateLandingGear() {
             if (!o.activeInHierarchy()) continue;
             if (o.name() == "Field" && (o.transform().position().xy() - here).length() < radiusForDeploy)
                 foundLegs = true;
-            for (eng::Transform* c : t->children()) stack.push_back(c);
+            for (eng::Transform* c : t->children())
+                stack.push_back(c);
         }
     }
     if (foundLegs && !legs) {
@@ -188,14 +197,15 @@ void Player::onContactBegin(const eng::Collision& collision) {
         if (auto* shield = gameObject().getComponentInChildren<PowerUpImmunity>()) shield->Deactivate();
         return;
     }
+    deathCause = contactDeathCause(part, collision.otherObject ? collision.otherObject->name() : std::string());
     playSound("Explosion");
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
     const std::string& other = collision.otherObject->name();
-    if (contains(other, "Platform") || contains(other, "Planet")) stats->total_deaths_platform += 1;
-    if (contains(other, "Moon")) stats->total_deaths_moon += 1;
-    if (contains(other, "Asteroid")) stats->total_deaths_asteroids += 1;
+    if (contains(other, "Platform") || contains(other, "Planet")) countOne(stats->total_deaths_platform);
+    if (contains(other, "Moon")) countOne(stats->total_deaths_moon);
+    if (contains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);
 }
 
 void Player::DestroyRocket() {
@@ -244,6 +254,16 @@ void Player::DeployLegs() {
     legs = true;
     foundLegs = true;
     if (animator) animator->setBool("Legs", true);
+}
+
+void Player::PutAtRest() {
+    fireActive = false;
+    canLand = true;
+    falling_timer = 0;
+    if (animator) animator->setBool("canLand", true);
+    if (!body) return;
+    body->setVelocity({});
+    body->setAngularVelocity(0);
 }
 
 void Player::AddTorque(float torque) {

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "rocket/DeathCause.h"
 
 namespace eng {
 class Camera;
@@ -57,11 +58,18 @@ public:
     float soundTimer = 0;
     float falling_timer = 0;
     float falling_duration = 3;
+    // Why the rocket was last destroyed, and the speed the landing test last saw.
+    DeathCause deathCause = DeathCause::None;
+    float testedSpeed = 0;
 
     void addPlatform(eng::GameObject* platform);
     void removePlatform(eng::GameObject* platform);
     bool IsStill() const;
     bool CanLand();
+    // The landing-speed test on the current velocity, without recording it:
+    // what the next physics step's test will find.
+    bool SafeToTouchDown() const;
+    float Speed() const;
     void Refuel();
     void ActivateSuccessParticless();
     void Pause() { pause = true; }
@@ -72,6 +80,9 @@ public:
     void AddTorque(float torque);
     void StopTorque();
     void setImmune(bool value) { immune = value; }
+    // After a continue: no motion, the landing test and the empty-tank fall
+    // timer as at a fresh spawn, so the rocket stands where it was put.
+    void PutAtRest();
 
     void awake() override;
     void start() override;

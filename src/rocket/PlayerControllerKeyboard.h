@@ -11,6 +11,9 @@ public:
     eng::Ref<Player> player; // editor-set
 
     void fixedUpdate(float dt) override;
+
+private:
+    bool spaceWasHeld_ = false;
 };
 
 } // namespace game

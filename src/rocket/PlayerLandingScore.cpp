@@ -31,6 +31,19 @@ std::int32_t PlayerLandingScore::Grade(float time, float turning, float timeBest
     return static_cast<std::int32_t>(std::nearbyint(s));
 }
 
+GradeBand PlayerLandingScore::Band(std::int32_t grade) {
+    if (grade >= 90) return GradeBand::Perfect;
+    if (grade >= 75) return GradeBand::Great;
+    if (grade >= 60) return GradeBand::Good;
+    if (grade >= 45) return GradeBand::Okay;
+    return GradeBand::Rough;
+}
+
+const char* PlayerLandingScore::GradeWord(std::int32_t grade) {
+    static const char* const words[] = {"Rough", "Okay", "Good", "Great", "Perfect"};
+    return words[static_cast<int>(Band(grade))];
+}
+
 void PlayerLandingScore::start() {
     if (eng::GameObject* tagged = scene().findWithTag("Player")) player = tagged->getComponent<Player>();
 }
@@ -53,6 +66,7 @@ void PlayerLandingScore::update(float dt) {
 void PlayerLandingScore::CalculateScore() {
     landing_score =
         Grade(time_delta, rotation_accum, landing_time_best, landing_time_worst, rotation_best, rotation_worst);
+    gradesGiven += 1;
     std::string grade = std::to_string(landing_score);
     if (text) text->text = grade + "%";
     eng::Log::info("Landing score: " + grade);

@@ -19,6 +19,9 @@ namespace game {
 
 class Player;
 
+// The words a grade reads as, lowest first.
+enum class GradeBand { Rough, Okay, Good, Great, Perfect };
+
 class PlayerLandingScore : public eng::Component {
 public:
     // Editor-set.
@@ -35,6 +38,7 @@ public:
     float rotation_lastFrame = 0;
     float rotation_accum = 0;
     std::int32_t landing_score = 0;
+    std::int32_t gradesGiven = 0; // completed landings graded, so an equal grade still shows
 
     void SetInside(bool value);
     void CalculateScore();
@@ -43,6 +47,9 @@ public:
     // The grade for the measured time and turning with these thresholds.
     static std::int32_t Grade(float time, float turning, float timeBest, float timeWorst, float turnBest,
                               float turnWorst);
+    // Perfect from 90, Great from 75, Good from 60, Okay from 45, else Rough.
+    static GradeBand Band(std::int32_t grade);
+    static const char* GradeWord(std::int32_t grade);
     // sin(angle / 2) for an angle in degrees.
     static float OrientationMeasure(float degrees);
 

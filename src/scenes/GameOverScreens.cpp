@@ -15,13 +15,20 @@ namespace {
 namespace p = palette;
 
 void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
-    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 250}, {1000, 420}});
+    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 140}, {1000, 420}});
     ui::label(scene, title, "Game Over Caption", {{0.5f, 1}, {0, -60}, {1000, 120}}, "GAME OVER", 72, p::danger);
     auto& line = ui::label(scene, title, "Game Over Line", {{0.5f, 0.5f}, {0, -40}, {960, 260}}, "", 88, p::textLight);
     line.wrap = true;
     line.shrinkToFit = true;
+    // Why the run ended, under the line, so a new player learns what to change.
+    auto& cause = ui::label(scene, title, "Game Over Cause", {{0.5f, 0}, {0, -30}, {980, 110}}, "", 50, p::accentWarm);
+    cause.wrap = true;
+    cause.shrinkToFit = true;
+    cause.shadowColor = p::shadow; // it may sit over the world's art
+    cause.shadowOffset = {0, -4};
     screens.gameovertext = &title;
     screens.title = &line;
+    screens.cause = &cause;
 }
 
 void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
@@ -59,16 +66,29 @@ void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameMana
 
 void addFinalPanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                    game::GameOverUIManager& screens) {
-    ui::Modal modal = ui::modalCard(scene, canvas, "Game Over Panel", 900);
+    ui::Modal modal = ui::modalCard(scene, canvas, "Game Over Panel", 1040);
     eng::GameObject& cardObj = *modal.card;
-    ui::label(scene, cardObj, "Final Caption", {{0.5f, 1}, {0, -110}, {800, 100}}, "SCORE", 60, p::textMuted);
-    auto& score = ui::label(scene, cardObj, "Final Score", {{0.5f, 1}, {0, -260}, {800, 200}}, "", 180, p::textLight);
-    ui::button(scene, cardObj, "Restart Button", {{0.5f, 0.5f}, {0, -80}, {640, 150}}, "Play again", p::accent,
+    // A tap anywhere but on the menu button plays again: the card lets taps through to the layer.
+    cardObj.getComponent<eng::Image>()->raycastTarget = false;
+    modal.layer->addComponent<eng::TouchSurface>().onPointerClick.add(
+        [&screens](const eng::PointerEvent&) { screens.TapOnFinalPanel(); });
+
+    ui::label(scene, cardObj, "Final Caption", {{0.5f, 1}, {0, -100}, {800, 90}}, "SCORE", 56, p::textMuted);
+    auto& score = ui::label(scene, cardObj, "Final Score", {{0.5f, 1}, {0, -235}, {800, 190}}, "", 170, p::textLight);
+    auto& best = ui::label(scene, cardObj, "Final Best", {{0.5f, 1}, {0, -375}, {800, 80}}, "", 52, p::textMuted);
+    auto& newBest =
+        ui::label(scene, cardObj, "New Best", {{0.5f, 1}, {0, -455}, {800, 80}}, "New best!", 60, p::accentWarm);
+    eng::Tween::scale(newBest.gameObject(), {1.12f, 1.12f, 1}, 0.5f).useRealTime().loop(eng::TweenLoop::PingPong, -1);
+    ui::button(scene, cardObj, "Restart Button", {{0.5f, 0.5f}, {0, -110}, {640, 150}}, "Play again", p::accent,
                [&gm] { gm.ResetGame(); });
-    ui::button(scene, cardObj, "Home Button", {{0.5f, 0.5f}, {0, -270}, {640, 130}}, "Menu", p::buttonBlue,
+    ui::button(scene, cardObj, "Home Button", {{0.5f, 0.5f}, {0, -290}, {640, 130}}, "Menu", p::buttonBlue,
                [&gm] { gm.GoToMenu(); });
+    ui::label(scene, cardObj, "Final Hint", {{0.5f, 0}, {0, 60}, {820, 60}}, "Tap anywhere to fly again", 36,
+              p::textMuted);
     screens.panel = modal.layer;
     screens.score = &score;
+    screens.best = &best;
+    screens.newBest = &newBest.gameObject();
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "scenes/GameScene.h"
 
-#include "effects/StarField.h"
 #include "flow/GameManager.h"
-#include "flow/PauseShortcut.h"
+#include "flow/RunShortcuts.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
@@ -10,6 +9,7 @@
 #include "rocket/CustomDragRotate.h"
 #include "rocket/Player.h"
 #include "scenes/AdsScene.h"
+#include "scenes/DeveloperOverlay.h"
 #include "scenes/GameOverScreens.h"
 #include "scenes/GameSceneParts.h"
 #include "scenes/HazardScene.h"
@@ -20,6 +20,7 @@
 #include "scenes/PowerUpScene.h"
 #include "scenes/RocketTemplate.h"
 #include "scenes/ShopScene.h"
+#include "scenes/SpaceBackdrop.h"
 #include "scenes/WorldScene.h"
 #include "scenes/tuning/FlowTuning.h"
 #include "scenes/tuning/RocketTuning.h"
@@ -33,10 +34,6 @@ void addCamera(eng::Scene& scene) {
     auto& camera = cam.addComponent<eng::Camera>();
     camera.orthographicSize = tuning::rocket.cameraSize;
     camera.backgroundColor = palette::spaceDeep;
-
-    eng::GameObject& sky = scene.createObject("Star Field");
-    sky.setLayer(-100);
-    sky.addComponent<game::StarField>();
 }
 
 void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
@@ -46,7 +43,7 @@ void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
     gm.chanceForShop = t.chanceForShop;
     gm.chanceForSponsor = t.chanceForSponsor;
     gm.rocketPrefab = rocketTemplate();
-    gmObj.addComponent<game::PauseShortcut>().manager = &gm;
+    gmObj.addComponent<game::RunShortcuts>().manager = &gm;
     parts.gameManagerObject = &gmObj;
     parts.gameManager = &gm;
 }
@@ -61,7 +58,8 @@ void buildGameScene(eng::Scene& scene) {
     addGameManager(scene, parts);
 
     eng::GameObject& spawn = scene.createObject("Rocket Spawn");
-    spawn.transform().setPosition({0, tuning::flow.rocketSpawnHeight, 0});
+    spawn.transform().setPosition({0, kRocketFootHeight, 0}); // standing on the launch pad's deck at y = 0
+    addSpaceBackdrop(scene, spawn.transform().position());
     parts.gameManager->spawn = &spawn;
 
     eng::GameObject& rocket = scene.instantiate(rocketTemplate(), spawn.transform().position(), 0);
@@ -78,6 +76,7 @@ void buildGameScene(eng::Scene& scene) {
     addPowerUps(scene, parts);
     addShop(scene, parts);
     addGameOverScreens(scene, parts);
+    addDeveloperOverlay(scene);
 }
 
 } // namespace scenes

@@ -6,8 +6,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TouchSurface.h"
 #include "rocket/Fuel.h"
+#include "rocket/FuelWarning.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerControllsV2.h"
+#include "rocket/TouchThrustInput.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/tuning/RocketTuning.h"
@@ -28,9 +30,11 @@ eng::SpritePtr pauseIcon() {
 eng::SpritePtr cubeIcon() {
     auto s = std::make_shared<eng::Sprite>();
     s->shapes.push_back(eng::Shape::glow({0, 0}, 0.5f, p::accentWarm.withAlpha(0.5f)).additive());
-    s->shapes.push_back(eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
+    s->shapes.push_back(
+        eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
     s->shapes.push_back(eng::Shape::polygon({{-0.34f, 0.2f}, {0, 0}, {0, -0.4f}, {-0.34f, -0.2f}}, p::accentWarm));
-    s->shapes.push_back(eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
+    s->shapes.push_back(
+        eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
     return s;
 }
 
@@ -42,43 +46,37 @@ eng::SpritePtr fuelCanIcon() {
     return s;
 }
 
-eng::Image& icon(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                 eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {
     eng::GameObject& surface = ui::fullScreen(scene, canvas, "Touch Surface");
-    auto& touch = surface.addComponent<eng::TouchSurface>();
+    surface.addComponent<eng::TouchSurface>();
     auto& thrust = surface.addComponent<game::PlayerControllsV2>();
     thrust.tapSpeed = tuning::rocket.tapSpeed;
     thrust.player = parts.player;
-    // A press is the second touch, its release ends it; the end of a tap arms the control.
-    touch.onPointerDown.add([&thrust](const eng::PointerEvent&) { thrust.SecondTouchDown(); });
-    touch.onPointerUp.add([&thrust](const eng::PointerEvent&) { thrust.SecondTouchUp(); });
-    touch.onPointerClick.add([&thrust](const eng::PointerEvent&) { thrust.FirstTap(); });
+    auto& binding = surface.addComponent<game::TouchThrustInput>();
+    binding.thrust = &thrust;
+    binding.tapMaxSeconds = tuning::rocket.tapMaxSeconds;
+    binding.tapMaxTravel = tuning::rocket.tapMaxTravel;
 }
 
 void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     ui::label(scene, canvas, "Score", {{0.5f, 1}, {0, -150}, {500, 160}}, "0", 130, p::textLight);
-    auto& best = ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -70}, {360, 120}, {0, 1}}, "Best: \n0", 44,
-                           p::textMuted);
+    auto& best =
+        ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -100}, {360, 90}, {0, 0.5f}}, "Best: 0", 44, p::textMuted);
     best.alignment = eng::TextAlign::Left;
-    ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48);
-    icon(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
+    best.shrinkToFit = true; // a long best score stays clear of the score
+    ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48).raycastTarget = false;
+    ui::picture(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
     auto& cubes = ui::label(scene, canvas, "CubeCount", {{1, 1}, {-140, -100}, {140, 90}}, "0", 52, p::textLight);
     cubes.alignment = eng::TextAlign::Left;
 }
 
 void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {
     eng::GameObject& gauge = ui::group(scene, canvas, "Fuel Gauge", {{0.5f, 0}, {0, 120}, {760, 120}});
-    ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60);
-    icon(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
-    eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {130, 0}, {360, 34}, {0, 0.5f}});
+    // Only buttons take touches from the touch surface: a thumb resting on
+    // the gauge still flies and steers.
+    ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60).raycastTarget = false;
+    ui::picture(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
+    eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {125, 0}, {330, 34}, {0, 0.5f}});
     auto& slider = sliderObj.addComponent<eng::Slider>();
     slider.minValue = 0;
     slider.maxValue = tuning::rocket.max_fuel;
@@ -94,28 +92,38 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
     eng::Ref<eng::GameObject>* slots[] = {&fuel->fuel_can_1, &fuel->fuel_can_2, &fuel->fuel_can_3, &fuel->fuel_can_4,
                                           &fuel->fuel_can_5};
     for (int i = 0; i < 5; ++i) {
-        eng::Image& can = icon(scene, gauge, "Fuel Can " + std::to_string(i + 1),
-                               {{0, 0.5f}, {540.f + 46.f * i, 0}, {44, 56}}, fuelCanIcon());
+        eng::Image& can = ui::picture(scene, gauge, "Fuel Can " + std::to_string(i + 1),
+                                      {{0, 0.5f}, {500.f + 44.f * i, 0}, {42, 54}}, fuelCanIcon());
         *slots[i] = &can.gameObject();
     }
+    auto& count = ui::label(scene, gauge, "Fuel Cans Left", {{1, 0.5f}, {-50, 0}, {80, 70}}, "x0", 40, p::textMuted);
+    auto& warning = gauge.addComponent<game::FuelWarning>();
+    warning.fuel = fuel;
+    warning.gauge = &slider;
+    warning.cansLeft = &count;
+    warning.lowFraction = tuning::rocket.fuelWarningFraction;
+    warning.normal = p::accent;
+    warning.warning = p::danger;
 }
 
 void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {
     game::GameManager* gm = parts.gameManager;
     eng::Button& button = ui::button(scene, canvas, "Pause Button", {{1, 1}, {-90, -230}, {110, 110}}, "", p::panel,
                                      [gm] { gm->PauseGameSwitch(); });
-    icon(scene, button.gameObject(), "Pause Icon", {{0.5f, 0.5f}, {}, {60, 60}}, pauseIcon());
+    ui::picture(scene, button.gameObject(), "Pause Icon", {{0.5f, 0.5f}, {}, {60, 60}}, pauseIcon());
 
-    eng::GameObject& overlay = ui::fullScreen(scene, canvas, "Pause Screen");
+    // On a canvas of its own above the game-over screens, so a pause at any
+    // moment of the run can always be resumed.
+    eng::GameObject& pauseCanvas = ui::canvas(scene, "Pause Canvas", 20);
+    eng::GameObject& overlay = ui::fullScreen(scene, pauseCanvas, "Pause Screen");
     auto& dim = overlay.addComponent<eng::Image>();
     dim.color = p::spaceDeep.withAlpha(0.72f);
     eng::Image& card = ui::panel(scene, overlay, "Pause Panel", {{0.5f, 0.5f}, {0, 60}, {760, 640}}, p::panel, 56);
     card.outlineColor = p::panelEdge;
     card.outlineWidth = 4;
-    ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100,
-              p::textLight);
+    ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100, p::textLight);
     ui::button(scene, card.gameObject(), "Resume Button", {{0.5f, 0.5f}, {0, -20}, {520, 130}}, "Resume", p::accent,
-               [gm] { gm->PauseGameSwitch(); });
+               [gm] { gm->ResumeFromOverlay(); });
     ui::button(scene, card.gameObject(), "Home Button", {{0.5f, 0.5f}, {0, -190}, {520, 130}}, "Menu", p::buttonBlue,
                [gm] { gm->GoToMenu(); });
     gm->pauseScreen = &overlay;

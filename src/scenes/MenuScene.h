@@ -4,6 +4,7 @@ class Scene;
 }
 
 namespace scenes {
-// The start screen: the title and a play button.
+// The start screen: three panels (options, main, statistics) that the
+// camera slides between, over the deep-space backdrop.
 void buildMenuScene(eng::Scene& scene);
 } // namespace scenes

@@ -33,6 +33,7 @@ constexpr NamedSound kSounds[] = {
     {"PickUp", 0.75f, 1.0f},
     {"UIClick", 0.7f, 1.0f},
     {"RewardPowerUp", 0.85f, 1.0f},
+    {"FuelLow", 0.8f, 1.0f},
 };
 
 // Master volume of a first launch, before a save holds the player's own.

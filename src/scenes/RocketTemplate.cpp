@@ -14,9 +14,11 @@
 #include "rocket/Fuel.h"
 #include "rocket/Player.h"
 #include "rocket/PlayerControllerKeyboard.h"
+#include "rocket/SpeedLight.h"
 #include "scenes/Palette.h"
-#include "scenes/RocketArt.h"
 #include "scenes/PersistentServices.h"
+#include "scenes/RocketArt.h"
+#include "scenes/RocketFlame.h"
 #include "scenes/tuning/RocketTuning.h"
 
 namespace scenes {
@@ -39,8 +41,9 @@ void addColliders(eng::Scene& scene, eng::GameObject& root) {
     // upright rocket stands on them.
     eng::GameObject& feet = scene.createObject("Bottom", &root.transform());
     auto& f = feet.addComponent<eng::BoxCollider2D>();
-    f.setSize({1.04f, 0.16f});
-    f.setOffset({0, -0.62f});
+    const eng::Vec2 feetSize{1.04f, 0.16f};
+    f.setSize(feetSize);
+    f.setOffset({0, feetSize.y * 0.5f - kRocketFootHeight});
     f.setFriction(tuning::rocket.feetFriction);
 }
 
@@ -48,7 +51,7 @@ void addEffects(eng::Scene& scene, eng::GameObject& root) {
     eng::GameObject& fire = scene.createObject("Particle System Fire", &root.transform());
     fire.transform().setLocalPosition({0, -0.5f, 0});
     auto& flame = fire.addComponent<eng::ParticleSystem>();
-    eng::presets::flame(flame);
+    art::rocketFlame(flame);
     flame.sortingOrder = -1; // behind the hull
     flame.setEmission(false);
 
@@ -80,8 +83,7 @@ eng::Template rocketTemplate() {
                 auto& animator = root.addComponent<eng::Animator>();
                 auto& look = root.addComponent<game::RocketLook>();
                 look.animator = &animator;
-                look.legs = art.legs;
-                look.light = art.light;
+                look.legs = art.legs; // the lamp follows the speed rule itself, below
 
                 auto& engine = root.addComponent<eng::AudioSource>();
                 engine.setClip(engineLoopClip());
@@ -104,6 +106,15 @@ eng::Template rocketTemplate() {
                 player.endPitch = t.endPitch;
                 player.soundPitchAcceleration = t.soundPitchAcceleration;
                 player.soundVolumeAcceleration = t.soundVolumeAcceleration;
+
+                addSpeedReadout(scene, root, player);
+
+                auto& light = root.addComponent<game::SpeedLight>();
+                light.player = &player;
+                light.lamp = art.light;
+                light.glow = art.lightGlow;
+                light.safe = eng::Color::rgb(0x3dffa2);
+                light.unsafe = eng::Color::rgb(0xff4d5e);
 
                 auto& drag = root.addComponent<game::CustomDragRotate>();
                 drag.rotationSpeed = t.rotationSpeed;

@@ -11,6 +11,10 @@ class Scene;
 
 namespace scenes {
 
+// An upright rocket's feet reach this far below its origin: it stands on a
+// deck with its origin this high above the deck's top.
+inline constexpr float kRocketFootHeight = 0.7f;
+
 eng::Template rocketTemplate();
 
 // The explosion and debris effects; they stay in the scene when the rocket

@@ -44,6 +44,15 @@ eng::Image& panel(eng::Scene& scene, eng::GameObject& parent, const std::string&
     return img;
 }
 
+eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
+                    eng::SpritePtr sprite) {
+    eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
+    img.sprite = std::move(sprite);
+    img.preserveAspect = true;
+    img.raycastTarget = false;
+    return img;
+}
+
 eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                  const std::string& text, float fontSize, eng::Color color) {
     eng::GameObject& o = scene.createObject(name, &parent.transform());
@@ -71,15 +80,6 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::strin
         label(scene, o, name + " Label", {{0.5f, 0.5f}, {0, 4}, place.size}, caption, place.size.y * 0.42f,
               palette::textLight);
     return b;
-}
-
-eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
-                    eng::SpritePtr sprite) {
-    eng::Image& img = panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
 }
 
 Modal modalCard(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height) {

@@ -18,6 +18,7 @@
 #include "rocket/PlayerLandingScore.h"
 #include "scenes/AdsScene.h"
 #include "scenes/Palette.h"
+#include "scenes/RocketTemplate.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldSceneArt.h"
 #include "scenes/tuning/AdsTuning.h"
@@ -47,11 +48,6 @@ constexpr int kPlatformLayer = 0;
 constexpr int kMoonLayer = 2;
 constexpr int kCubeLayer = 3;
 constexpr int kArrowLayer = 12;
-
-// The landing zone reaches 2.2 above the deck: a landed rocket is wholly inside.
-constexpr Vec2 kFieldSize{3.0f, 2.2f};
-// A rocket's origin stands 0.7 above its feet.
-constexpr float kStandHeight = 0.72f;
 
 eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec2 local = {}) {
     eng::GameObject& o = parent.scene().createObject(name, &parent.transform());
@@ -85,48 +81,51 @@ void addLook(eng::GameObject& look, art::PlatformArt art) {
 // What every landing platform carries: the Platform, its solid deck, the
 // landing zone, the cube and respawn point, and the shop sign.
 void buildPlatformCore(eng::GameObject& root) {
+    const auto& t = tuning::world;
     root.setLayer(kPlatformLayer);
     auto& platform = root.addComponent<game::Platform>();
     platform.indicator_prefab = indicatorTemplate();
     platform.indicator_arrow_prefab = indicatorArrowTemplate();
     platform.sponsor_spaceship_prefab = sponsorShipTemplate();
-    platform.sponsor_spaceship_distance = tuning::ads.sponsorDistance;
+    platform.indicator_distance_offset = tuning::world.indicator_distance_offset;
+    platform.sponsor_spaceship_distance = t.sponsor_spaceship_distance;
 
     eng::GameObject& body = child(root, "PlatformBody");
     auto& deck = body.addComponent<eng::BoxCollider2D>();
     deck.setSize(art::kDeckSize);
-    deck.setFriction(0.9f);
+    deck.setFriction(t.deckFriction);
     body.addComponent<game::PlatformToucher>();
 
     const float top = art::kDeckSize.y * 0.5f;
-    eng::GameObject& field = child(root, "Field", {0, top + kFieldSize.y * 0.5f});
+    eng::GameObject& field = child(root, "Field", {0, top + t.fieldHeight * 0.5f});
     auto& zone = field.addComponent<eng::BoxCollider2D>();
-    zone.setSize(kFieldSize);
+    zone.setSize({t.fieldWidth, t.fieldHeight});
     zone.setTrigger(true);
     field.addComponent<game::Field>();
 
-    child(root, "CubeSpawnPoint", {0, top + kStandHeight});
+    child(root, "CubeSpawnPoint", {0, top + kRocketFootHeight});
 
     eng::GameObject& shop = child(root, "ShopMarker");
     shapes(shop, art::shopSign(), 2);
-    eng::GameObject& caption = child(shop, "ShopCaption", {2.0f, 2.15f});
+    eng::GameObject& caption = child(shop, "ShopCaption", art::kShopCaptionAt);
     auto& text = caption.addComponent<eng::TextRenderer>();
     text.text = "SHOP";
-    text.fontSize = 0.32f;
+    text.fontSize = art::kShopCaptionSize;
     text.color = p::accentWarm;
     text.sortingOrder = 3;
     shop.setActive(false); // the platform's look shows it on shop platforms
 }
 
 void addLaunchPad(eng::Scene& scene, Vec3 spawnAt) {
-    const Vec2 size{4.0f, 0.5f};
+    const auto& t = tuning::world;
+    const Vec2 size{t.launchPadWidth, t.launchPadThickness};
     eng::GameObject& pad = scene.createObject("Launch Platform");
     pad.setTag("Platform"); // present at the start: the rocket's gear stays down on it
     pad.setLayer(kPlatformLayer);
-    pad.transform().setPosition({spawnAt.x, spawnAt.y - 0.7f - size.y * 0.5f, 0});
+    pad.transform().setPosition({spawnAt.x, spawnAt.y - kRocketFootHeight - size.y * 0.5f, 0});
     auto& deck = pad.addComponent<eng::BoxCollider2D>();
     deck.setSize(size);
-    deck.setFriction(0.9f);
+    deck.setFriction(t.deckFriction);
     pad.addComponent<game::PlatformToucher>();
     art::PlatformArt look = art::launchPad(size);
     auto& renderer = shapes(pad, std::move(look.shapes));
@@ -135,7 +134,10 @@ void addLaunchPad(eng::Scene& scene, Vec3 spawnAt) {
     l.lights = std::move(look.lights);
     l.lightColor = look.lightColor;
     l.checkedColor = look.lightColor;
-    child(pad, "Field", {0, size.y * 0.5f + kFieldSize.y * 0.5f});
+    child(pad, "Field", {0, size.y * 0.5f + t.fieldHeight * 0.5f});
+
+    eng::GameObject& tower = child(pad, "Launch Tower", {t.launchMastX, size.y * 0.5f});
+    shapes(tower, art::launchTower());
 }
 
 void addMoon(eng::GameObject& root, int index, game::PlanetSystem& system) {
@@ -150,13 +152,7 @@ void addMoon(eng::GameObject& root, int index, game::PlanetSystem& system) {
 
     auto& trail = moon.addComponent<eng::TrailRenderer>();
     trail.time = t.moonTrailTime;
-    trail.minVertexDistance = 0.08f;
-    trail.widthStart = m.radius * 1.5f;
-    trail.widthEnd = 0;
-    trail.colorStart = eng::Color::rgb(0xbfcaff, 0.55f);
-    trail.colorEnd = eng::Color::rgb(0x6f7cff, 0);
-    trail.blend = eng::BlendMode::Add;
-    trail.sortingOrder = -1;
+    art::moonTrail(trail, m.radius);
     shapes(moon, art::moon(m.radius));
 
     auto& c = moon.addComponent<game::Moon>();
@@ -178,9 +174,13 @@ game::PlayerLandingScore& addLandingScore(eng::Scene& scene, GameSceneParts& par
     grade.rotation_worst = t.rotation_worst;
     if (parts.uiCanvas) {
         eng::Text& label =
-            ui::label(scene, *parts.uiCanvas, "Landing Score", {{0.5f, 1}, {0, -340}, {600, 160}}, "", 120, p::accent);
+            ui::label(scene, *parts.uiCanvas, "Landing Score",
+                      {{0.5f, 1}, {0, art::kGradeLabelTop}, art::kGradeLabelSize}, "", art::kGradeFontSize, p::accent);
         auto& flash = label.gameObject().addComponent<game::GradeFlash>();
         flash.label = &label;
+        flash.word = &ui::label(scene, label.gameObject(), "Landing Grade Word", {{0.5f, 1}, {0, 50}, {600, 80}}, "",
+                                64, p::accent);
+        flash.grader = &grade;
         flash.good = p::accent;
         flash.fair = p::accentWarm;
         flash.poor = p::danger;
@@ -194,12 +194,12 @@ game::PlayerLandingScore& addLandingScore(eng::Scene& scene, GameSceneParts& par
 eng::Template indicatorTemplate() {
     return {"Indicator", [](eng::GameObject& root) {
                 auto& rect = root.addComponent<eng::UiRect>();
-                rect.size = {420, 170};
+                rect.size = art::kIndicatorLabelSize;
                 auto& text = root.addComponent<eng::Text>();
-                text.fontSize = 54;
+                text.fontSize = art::kIndicatorFontSize;
                 text.color = p::accentWarm;
                 text.shadowColor = p::shadow;
-                text.shadowOffset = {0, -4};
+                text.shadowOffset = art::kIndicatorShadowOffset;
                 root.addComponent<game::SelfDestruct>();
             }};
 }
@@ -231,11 +231,12 @@ eng::Template planetSystemTemplate() {
 
                 eng::GameObject& planet = child(root, "PlanetBody");
                 planet.setLayer(kPlanetLayer);
+                // Rock, not a platform body: asteroids bounce off it (only decks and moons burst them).
                 planet.addComponent<eng::CircleCollider2D>().setRadius(t.planetRadius);
-                planet.addComponent<game::PlatformToucher>(); // rocks that hit the planet burst too
-                shapes(planet, art::planet(t.planetRadius, art::planetPalette(eng::Random::shared().range(0, 4))));
+                shapes(planet, art::planet(t.planetRadius,
+                                           art::planetPalette(eng::Random::shared().range(0, art::kPlanetPalettes))));
 
-                eng::GameObject& pad = child(root, "PlanetPlatform", {0, t.planetRadius + 0.2f});
+                eng::GameObject& pad = child(root, "PlanetPlatform", {0, t.planetRadius + t.planetPadHeight});
                 buildPlatformCore(pad);
                 addLook(child(pad, "Planet Pad Look"), art::planetPad(t.planetRadius));
 
@@ -248,7 +249,7 @@ eng::Template cubeTemplate() {
     return {"Cube", [](eng::GameObject& root) {
                 root.setLayer(kCubeLayer);
                 auto& trigger = root.addComponent<eng::CircleCollider2D>();
-                trigger.setRadius(0.45f);
+                trigger.setRadius(tuning::world.cubePickupRadius);
                 trigger.setTrigger(true);
                 root.addComponent<game::Cube>();
                 shapes(root, art::cube());
@@ -265,6 +266,8 @@ void addWorld(eng::Scene& scene, GameSceneParts& parts) {
         indicators.indicator_distance = t.indicator_distance;
         indicators.indicator_arrow_distance_further = t.indicator_arrow_distance_further;
         indicators.indicator_arrow_distance_closer = t.indicator_arrow_distance_closer;
+        indicators.indicator_distance_vertical = t.indicator_distance_vertical;
+        indicators.indicator_margin = {t.indicator_margin_x, t.indicator_margin_y};
     }
     if (parts.rocket) addLandingScore(scene, parts);
 
@@ -304,6 +307,7 @@ void addWorld(eng::Scene& scene, GameSceneParts& parts) {
     pm.planetMinRadius = t.planetMinRadius;
     pm.planetMaxRadius = t.planetMaxRadius;
     pm.minRangeFromSpawn = t.minRangeFromSpawn;
+    pm.clearance = {t.approachHeight, t.approachMargin, t.clearanceGap};
 
     parts.platformManager = &pm;
     if (parts.gameManager) parts.gameManager->platformManager = &pm;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/fx/TrailRenderer.h"
 #include "scenes/Palette.h"
 
 namespace scenes::art {
@@ -199,23 +200,32 @@ std::vector<Shape> shopSign() {
     };
 }
 
+std::vector<Shape> launchTower() {
+    std::vector<Shape> s;
+    Color steel = Color::rgb(0x3a4566), steelLit = Color::rgb(0x5d6b9c);
+    const float h = kLaunchTowerHeight, hw = kLaunchTowerWidth * 0.5f;
+    s.push_back(Shape::rect({-hw, h * 0.5f}, {0.07f, h}, steel));
+    s.push_back(Shape::rect({hw, h * 0.5f}, {0.07f, h}, steel));
+    const int bays = 3;
+    const float bay = (h - 0.1f) / static_cast<float>(bays);
+    for (int i = 0; i < bays; ++i) {
+        float y = 0.05f + bay * static_cast<float>(i);
+        s.push_back(Shape::polyline({{-hw, y}, {hw, y + bay}}, 0.045f, steelLit));
+        s.push_back(Shape::rect({0, y}, {hw * 2 + 0.05f, 0.045f}, steel));
+    }
+    s.push_back(Shape::rect({0, h}, {hw * 2 + 0.1f, 0.06f}, steelLit));
+    // The fuelling arm reaches toward the rocket.
+    s.push_back(Shape::rect({hw + 0.08f, h * 0.62f}, {0.16f, 0.06f}, steelLit));
+    s.push_back(Shape::glow({0, h + 0.1f}, 0.25f, p::danger.withAlpha(0.7f)).additive());
+    s.push_back(Shape::circle({0, h + 0.1f}, 0.06f, p::danger));
+    return s;
+}
+
 PlatformArt launchPad(Vec2 size) {
     PlatformArt a;
     auto& s = a.shapes;
     float hw = size.x * 0.5f, hh = size.y * 0.5f;
     Color steel = Color::rgb(0x3a4566), steelLit = Color::rgb(0x5d6b9c);
-    // The gantry: a lattice tower at the left end.
-    float tx = -hw - 0.35f;
-    s.push_back(Shape::rect({tx - 0.25f, 1.4f}, {0.08f, 3.3f}, steel));
-    s.push_back(Shape::rect({tx + 0.25f, 1.4f}, {0.08f, 3.3f}, steel));
-    for (int i = 0; i < 6; ++i) {
-        float y = -0.1f + 0.55f * static_cast<float>(i);
-        s.push_back(Shape::polyline({{tx - 0.25f, y}, {tx + 0.25f, y + 0.55f}}, 0.05f, steelLit));
-        s.push_back(Shape::rect({tx, y}, {0.55f, 0.05f}, steel));
-    }
-    s.push_back(Shape::rect({tx + 0.55f, 2.3f}, {0.6f, 0.07f}, steelLit));
-    s.push_back(Shape::glow({tx, 3.1f}, 0.3f, p::danger.withAlpha(0.7f)).additive());
-    s.push_back(Shape::circle({tx, 3.1f}, 0.07f, p::danger));
     // Legs and deck.
     for (float x : {-hw + 0.4f, hw - 0.4f})
         s.push_back(Shape::rect({x, -hh - 0.5f}, {0.22f, 1.0f}, steel));
@@ -240,7 +250,8 @@ PlanetColors planetPalette(int index) {
         {Color::rgb(0x8a5ad8), Color::rgb(0xc9a0ff), Color::rgb(0xb07bff)}, // violet gas giant
         {Color::rgb(0x3fae86), Color::rgb(0x9be8c4), Color::rgb(0x5ef0b0)}, // jungle
     };
-    return palettes[static_cast<unsigned>(index) % 4];
+    static_assert(sizeof palettes / sizeof palettes[0] == kPlanetPalettes);
+    return palettes[static_cast<unsigned>(index) % kPlanetPalettes];
 }
 
 std::vector<Shape> planet(float r, const PlanetColors& c) {
@@ -303,6 +314,16 @@ std::vector<Shape> cube() {
         Shape::polyline({{-h * 0.6f, h * 0.2f}, {-h * 0.6f, -h * 0.5f}}, 0.05f, Color{1, 1, 1, 0.55f}),
         Shape::glow({-h * 0.3f, h * 0.75f}, 0.22f, Color{1, 1, 1, 0.8f}).additive(),
     };
+}
+
+void moonTrail(eng::TrailRenderer& trail, float moonRadius) {
+    trail.minVertexDistance = 0.08f;
+    trail.widthStart = moonRadius * 1.5f;
+    trail.widthEnd = 0;
+    trail.colorStart = Color::rgb(0xbfcaff, 0.55f);
+    trail.colorEnd = Color::rgb(0x6f7cff, 0);
+    trail.blend = eng::BlendMode::Add;
+    trail.sortingOrder = -1;
 }
 
 std::vector<Shape> arrow() {

@@ -1,27 +1,41 @@
 #include "world/GradeFlash.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
+#include "rocket/PlayerLandingScore.h"
 
 namespace game {
 
 void GradeFlash::start() {
     if (!label) label = gameObject().getComponent<eng::Text>();
-    if (label) {
-        shown_ = label->text;
-        label->opacity = 0;
+    if (!grader) grader = scene().findObjectOfType<PlayerLandingScore>();
+    if (grader) seen_ = grader->gradesGiven;
+    setOpacity(0);
+}
+
+void GradeFlash::show(std::int32_t grade) {
+    age_ = 0;
+    const GradeBand band = PlayerLandingScore::Band(grade);
+    const eng::Color c = band >= GradeBand::Great ? good : band >= GradeBand::Okay ? fair : poor;
+    if (label) label->color = c;
+    if (word) {
+        word->text = PlayerLandingScore::GradeWord(grade);
+        word->color = c;
     }
 }
 
+void GradeFlash::setOpacity(float opacity) {
+    if (label) label->opacity = opacity;
+    if (word) word->opacity = opacity;
+}
+
 void GradeFlash::update(float dt) {
-    if (!label) return;
-    if (label->text != shown_) {
-        shown_ = label->text;
-        age_ = 0;
-        int grade = std::atoi(shown_.c_str());
-        label->color = grade >= goodFrom ? good : grade >= fairFrom ? fair : poor;
+    if (!grader) grader = scene().findObjectOfType<PlayerLandingScore>();
+    if (grader && grader->gradesGiven != seen_) {
+        seen_ = grader->gradesGiven;
+        show(grader->landing_score);
     }
     if (age_ < 0) return;
     age_ += dt;
@@ -30,7 +44,7 @@ void GradeFlash::update(float dt) {
     float s = eng::lerp(popScale, 1.f, t * t);
     transform().setLocalScale({s, s, 1});
     float fade = (age_ - holdSeconds) / fadeSeconds;
-    label->opacity = std::clamp(1.f - fade, 0.f, 1.f);
+    setOpacity(std::clamp(1.f - fade, 0.f, 1.f));
     if (fade >= 1) age_ = -1;
 }
 

@@ -1,5 +1,6 @@
 #include "world/Platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "platform/core/Scene.h"
 #include "platform/fx/Animator.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "powerups/ShopManager.h"
 #include "rocket/Player.h"
@@ -57,6 +59,8 @@ void Platform::start() {
         indicator_offset = im->indicator_distance;
         indicator_arrow_offset = im->indicator_arrow_distance_further;
         indicator_arrow_offset_closer = im->indicator_arrow_distance_closer;
+        indicator_offset_vertical = im->indicator_distance_vertical;
+        indicator_margin = im->indicator_margin;
     }
 
     GenerateShop();
@@ -128,28 +132,44 @@ void Platform::RefuelRocket() {
 }
 
 void Platform::update(float) {
-    if (!rocket) {
-        if (eng::GameObject* tagged = scene().findWithTag("Player")) rocket = tagged->getComponent<Player>();
-        if (indicator) ClearIndicator();
+    // A crashed rocket is switched off rather than destroyed: it shows no way either.
+    if (!rocket || !rocket->gameObject().activeInHierarchy()) {
+        if (!rocket)
+            if (eng::GameObject* tagged = scene().findWithTag("Player")) rocket = tagged->getComponent<Player>();
+        if (indicator || indicator_arrow) ClearIndicator();
         return;
     }
-    eng::Vec2 v =
-        transform().inverseTransformDirection(rocket->transform().position().xy() - transform().position().xy());
+    // The direction is taken in the world, not in the platform's own frame:
+    // the arrow's rotation and both positions are world quantities, so a
+    // turned platform would otherwise be pointed at wrongly.
+    eng::Vec2 v = rocket->transform().position().xy() - transform().position().xy();
     float a = std::atan2(v.y, v.x) * eng::kRadToDeg;
     eng::Vec2 w = eng::Vec2{-1, 0}.rotated(a).normalized(); // from the rocket towards the platform
     float arrowDist = currentScore() == 0 ? indicator_arrow_offset : indicator_arrow_offset_closer;
-    eng::Vec3 indicatorPos{w.x * indicator_offset, w.y * indicator_offset, 0};
+    eng::Vec3 indicatorPos = indicatorPosition(w);
     eng::Vec3 arrowPos = rocket->transform().position() + eng::Vec3{w * arrowDist, 0};
 
     if (complete) return;
     if (!indicator) {
         CreateIndicator(indicatorPos);
-        CreateIndicatorArrow(arrowPos);
+        if (!indicator_arrow) CreateIndicatorArrow(arrowPos);
     }
     if (indicator_arrow) indicator_arrow->transform().setPosition(arrowPos);
     float d = v.length();
     UpdateIndicator(d, indicatorPos);
     UpdateIndicatorArrow(d, a);
+}
+
+eng::Vec3 Platform::indicatorPosition(eng::Vec2 w) const {
+    float rx = indicator_offset;
+    float ry = indicator_offset_vertical > 0 ? indicator_offset_vertical : indicator_offset;
+    const eng::Canvas* ui = canvas ? canvas->getComponent<eng::Canvas>() : nullptr;
+    if (ui) {
+        eng::Vec2 half = ui->size() * 0.5f;
+        if (indicator_margin.x > 0) rx = std::max(0.f, std::min(rx, half.x - indicator_margin.x));
+        if (indicator_margin.y > 0) ry = std::max(0.f, std::min(ry, half.y - indicator_margin.y));
+    }
+    return {w.x * rx, w.y * ry, 0};
 }
 
 void Platform::CreateIndicator(eng::Vec3 position) {

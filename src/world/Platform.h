@@ -40,6 +40,8 @@ public:
     eng::Ref<PlatformManager> platformManager;
     eng::Ref<eng::Animator> animator;
     float indicator_offset = 0;              // canvas units from the screen centre
+    float indicator_offset_vertical = 0;     // the same above and below the centre (0: indicator_offset)
+    eng::Vec2 indicator_margin;              // canvas units the label keeps from the screen's edges
     float indicator_arrow_offset = 0;        // world units from the rocket, before the first landing
     float indicator_arrow_offset_closer = 0; // the same after it
     bool complete = false;
@@ -76,6 +78,8 @@ private:
     void CreateIndicatorArrow(eng::Vec3 position);
     void UpdateIndicatorArrow(float distance, float angle);
     int currentScore() const;
+    // Where the label stands for a platform in direction `w` from the rocket.
+    eng::Vec3 indicatorPosition(eng::Vec2 w) const;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "world/PlatformManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,8 @@ namespace {
 // A broken tuning (an empty band) must not hang the game: after this many
 // rejected draws the last one is taken and the fault is logged.
 constexpr int kMaxDraws = 10000;
+// A chain that has wandered into a crowded corner still gets its platform.
+constexpr int kMaxClearDraws = 400;
 
 bool nameContains(const eng::GameObject& o, const char* word) { return o.name().find(word) != std::string::npos; }
 
@@ -126,16 +129,48 @@ void PlatformManager::SpawnPlatform(eng::Vec3 offset) {
         if (auto* system = root->getComponent<PlanetSystem>()) system->SetActiveMoons(planetsSpawnedCount);
         planetsSpawnedCount += 1;
         CheckIfGiveFreeFuel(); // a can for the long way out to the planet
+        moveClear(*root, offset, planetDue);
     } else {
         root = &scene().instantiate(platform_base, at, 0, group);
+        moveClear(*root, offset, planetDue);
         if (const eng::Template* variant = CreateRandomPlatformVariant())
-            scene().instantiate(*variant, at, 0, &root->transform());
+            scene().instantiate(*variant, root->transform().position(), 0, &root->transform());
     }
 
     platforms.emplace_back(root);
     if (Player* player = rocketPlayer()) player->addPlatform(root);
     deleteLastPlatform();
     if (cubeManager) cubeManager->SpawnCube(*root, planetDue);
+}
+
+void PlatformManager::moveClear(eng::GameObject& root, eng::Vec3 offset, bool planetDue) const {
+    // What stays after this spawn: the launch pad and the other platforms
+    // present from the start, and the platform just completed (the oldest of
+    // two goes at the end of the spawn).
+    std::vector<eng::GameObject*> keep;
+    scene().findAllWithTag("Platform", keep);
+    for (size_t i = platforms.size() >= 2 ? 1 : 0; i < platforms.size(); ++i)
+        if (platforms[i]) keep.push_back(platforms[i].get());
+    std::vector<Footprint> around;
+    for (eng::GameObject* o : keep)
+        if (o != &root && !o->transform().isChildOf(root.transform())) around.push_back(footprintOf(*o, clearance));
+    if (around.empty()) return;
+
+    eng::Vec2 at = root.transform().position().xy();
+    const Footprint own = footprintOf(root, clearance).movedBy(-at);
+    auto clear = [&](eng::Vec2 p) {
+        Footprint there = own.movedBy(p);
+        return std::all_of(around.begin(), around.end(),
+                           [&](const Footprint& f) { return clearOf(there, f, clearance.gap); });
+    };
+    for (int draws = 1; !clear(at); ++draws) {
+        if (draws >= kMaxClearDraws) {
+            eng::Log::warning("PlatformManager: no clear place for the next platform was found; it may be crowded");
+            break;
+        }
+        at = offset.xy() + chooseOffset(offset, planetDue);
+    }
+    root.transform().setPosition({at, 0});
 }
 
 const eng::Template* PlatformManager::CreateRandomPlatformVariant() const {

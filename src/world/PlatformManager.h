@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
+#include "world/PlacementClearance.h"
 
 namespace game {
 
@@ -48,6 +49,10 @@ public:
     std::int32_t offset_value_1 = 0, offset_value_2 = 0, offset_value_3 = 0, offset_value_4 = 0;
     std::int32_t planetMinRadius = 0, planetMaxRadius = 0;
     std::int32_t minRangeFromSpawn = 0;
+    // Room a new platform keeps from the launch pad and the platform it is
+    // placed around: a draw that would block a landing approach (its own or
+    // theirs) or crowd them is drawn again.
+    ClearanceRules clearance;
 
     // Run-time state.
     eng::Ref<eng::GameObject> rocket;
@@ -83,6 +88,8 @@ private:
     template <class MinFn, class MaxFn> eng::Vec2 sampleBand(MinFn min, MaxFn max) const;
     eng::Vec2 upOrDown(eng::Vec2 p) const;
     eng::Vec2 chooseOffset(eng::Vec3 offset, bool planetDue) const;
+    // Moves a freshly placed root to a clear draw around `offset`.
+    void moveClear(eng::GameObject& root, eng::Vec3 offset, bool planetDue) const;
 };
 
 // The platform a generated root stands for: its own, or for a planet system

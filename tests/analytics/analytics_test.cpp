@@ -12,6 +12,7 @@
 #include "persistence/LaunchFixture.h"
 #include "platform/services/AnalyticsEventLog.h"
 #include "platform/services/DeploymentSettings.h"
+#include "support/FileSizeLimit.h"
 
 using game::GameManager;
 using testing_support::LaunchFixture;
@@ -231,6 +232,38 @@ TEST_F(AnalyticsTest, AnUnwritableEventLogIsReportedOnceAndRecordingGoesOn) {
     std::filesystem::remove(eng::AnalyticsEventLog::path());
     the<GameManager>().GameFinish();
     EXPECT_EQ(events().size(), 1u) << "writes again once the place is free";
+}
+
+TEST_F(AnalyticsTest, AWriteCutShortLeavesOnlyWholeLines) {
+    start("Game");
+    the<GameManager>().GameFinish();
+    const auto firstSize = std::filesystem::file_size(eng::AnalyticsEventLog::path());
+    {
+        // The disk fills up in the middle of the second line.
+        testing_support::FileSizeLimit full(firstSize + 20);
+        log.clear();
+        the<GameManager>().GameFinish();
+        EXPECT_EQ(log.count("Analytics event log"), 1);
+    }
+    EXPECT_EQ(std::filesystem::file_size(eng::AnalyticsEventLog::path()), firstSize) << "the cut line is taken back";
+    the<GameManager>().GameFinish();
+
+    // A line a crash cut short before this launch goes too.
+    {
+        std::ofstream out(eng::AnalyticsEventLog::path(), std::ios::app);
+        out << R"({"name":"gameOver","parame)";
+    }
+    the<GameManager>().AnalyticsRewardedAdBonusCubes();
+    EXPECT_TRUE(log.contains("ended in a cut line"));
+
+    std::ifstream in(eng::AnalyticsEventLog::path());
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_TRUE(event.is_object()) << "not one JSON object: " << line;
+        names.push_back(event["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"gameOver", "gameOver", "rewardedVideoBonusCubes"}));
 }
 
 } // namespace

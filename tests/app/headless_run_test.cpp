@@ -14,8 +14,8 @@
 
 namespace {
 
-using testing_support::ScratchDirectory;
 using testing_support::readText;
+using testing_support::ScratchDirectory;
 using testing_support::writeText;
 
 class HeadlessRun : public ::testing::Test {
@@ -31,8 +31,8 @@ protected:
         Result r;
         const std::string report = dir / "r.json", err = dir / "stderr.txt";
         std::remove(report.c_str());
-        const std::string command = std::string(SKYHOP_BINARY) + " --data-dir " + dir.path() + " " + args +
-                                    " > " + (dir / "stdout.txt") + " 2> " + err;
+        const std::string command = std::string(SKYHOP_BINARY) + " --data-dir " + dir.path() + " " + args + " > " +
+                                    (dir / "stdout.txt") + " 2> " + err;
         const int status = std::system(command.c_str());
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         r.err = readText(err);
@@ -62,16 +62,14 @@ TEST_F(HeadlessRun, SpaceHeldLiftsTheRocketOffThePad) {
     const std::string game = "--headless --frames 150 --seed 1 --scene Game" + reportArg();
     Result still = run(game);
     ASSERT_EQ(still.exitCode, 0) << still.err;
-    Result lift = run(game + " --input " +
-                      timeline("lift.json", R"([{"t": 0.5, "key": "Space", "down": true},
+    Result lift = run(game + " --input " + timeline("lift.json", R"([{"t": 0.5, "key": "Space", "down": true},
                                                 {"t": 1.5, "key": "Space", "down": false}])"));
     ASSERT_EQ(lift.exitCode, 0) << lift.err;
 
     const nlohmann::json& rocket = lift.report["game"]["rocket"];
     EXPECT_EQ(lift.report["game"]["run"]["state"], "playing");
     EXPECT_EQ(rocket["active"], true);
-    EXPECT_GT(rocket["position"][1].get<double>(),
-              still.report["game"]["rocket"]["position"][1].get<double>() + 1.0);
+    EXPECT_GT(rocket["position"][1].get<double>(), still.report["game"]["rocket"]["position"][1].get<double>() + 1.0);
     EXPECT_LT(rocket["fuel"].get<double>(), rocket["maxFuel"].get<double>());
     EXPECT_EQ(still.report["game"]["rocket"]["fuel"], still.report["game"]["rocket"]["maxFuel"]);
 }
@@ -88,6 +86,22 @@ TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     EXPECT_EQ(r.report["game"]["rocket"]["active"], false);
 }
 
+TEST_F(HeadlessRun, AnUnusableDataDirectoryIsToldOnceAndTheRunGoesOn) {
+    writeText(dir / "file", "in the way");
+    const std::string blocked = dir / "file/data";
+    Result r = run("--headless --frames 120 --scene Game --data-dir " + blocked + reportArg());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    auto count = [&r](const std::string& text) {
+        int n = 0;
+        for (std::size_t at = r.err.find(text); at != std::string::npos; at = r.err.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Cannot create the data directory " + blocked), 2) << r.err;
+    EXPECT_EQ(count("[error] Cannot create the data directory"), 1) << "one log line";
+    EXPECT_EQ(count("skyhop: Cannot create the data directory"), 1) << "and the player is told once";
+}
+
 TEST_F(HeadlessRun, ABadOptionOrTimelineStopsWithAMessage) {
     struct Case {
         std::string args;
@@ -101,10 +115,16 @@ TEST_F(HeadlessRun, ABadOptionOrTimelineStopsWithAMessage) {
          "event 0 names an unknown key 'Q'"},
         {"--headless --frames 5 --input " + timeline("broken.json", "[{"), "not valid JSON"},
         {"--headless --frames 5 --scene Nowhere", "unknown scene 'Nowhere'"},
+        {"--headless --frames 5 --input " +
+             timeline("far.json", R"([{"t": 0.1, "touch": "down", "x": 1e39, "y": 700}])"),
+         "event 0 has \"x\" or \"y\" outside"},
+        {"--headless --frames 5 --input /dev/zero", "cannot read input file '/dev/zero': not a regular file"},
+        {"--headless --frames 5 --input " + timeline("huge.json", std::string(16 * 1024 * 1024 + 1, ' ')),
+         "is larger than"},
     };
     for (const Case& c : cases) {
         Result r = run(c.args);
-        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
     }
 }

@@ -51,6 +51,12 @@ TEST(InputTimeline, ABrokenTimelineNamesTheEventAndTheProblem) {
         {R"([{"t": 1, "touch": "down", "x": 1}])", "event 0 needs numbers \"x\" and \"y\""},
         {R"([{"t": 1, "touch": "down", "id": "one", "x": 1, "y": 2}])", "event 0 has an \"id\""},
         {R"([{"t": 1, "touch": "down", "id": 1.5, "x": 1, "y": 2}])", "event 0 has an \"id\""},
+        {R"([{"t": 1, "touch": "down", "id": 4294967296, "x": 1, "y": 2}])", "event 0 has an \"id\""},
+        {R"([{"t": 1, "touch": "down", "id": -2147483649, "x": 1, "y": 2}])", "event 0 has an \"id\""},
+        {R"([{"t": 1, "touch": "down", "id": 18446744073709551615, "x": 1, "y": 2}])", "event 0 has an \"id\""},
+        {R"([{"t": 1, "touch": "down", "x": 1e39, "y": 2}])", "event 0 has \"x\" or \"y\" outside"},
+        {R"([{"t": 1, "touch": "move", "x": 0, "y": -1e300}])", "event 0 has \"x\" or \"y\" outside"},
+        {R"([{"t": 1e400, "key": "Space", "down": true}])", "not valid JSON"},
         {R"([{"t": 1, "app": "sleep"}])", "event 0 needs \"app\" to be"},
         {R"([{"t": 1}])", "event 0 is neither a key, a touch nor an app event"},
     };

@@ -99,10 +99,9 @@ TEST_F(AudioManagerTest, VolumeOperationsSetTheMasterVolumeAndSayWhich) {
         const char* line;
     };
     static const VolumeCase cases[] = {
-        {false, 0.25f, "Setting volume: 0.25"},
-        {true, 0.5f, "Adjusting volume: 0.5"},
-        {false, 0.0f, "Setting volume: 0"},
-        {true, 1.0f, "Adjusting volume: 1"},
+        {false, 0.25f, "Setting volume: 0.25"},   {true, 0.5f, "Adjusting volume: 0.5"},
+        {false, 0.0f, "Setting volume: 0"},       {true, 1.0f, "Adjusting volume: 1"},
+        {false, 1e-4f, "Setting volume: 0.0001"}, {true, 3e-7f, "Adjusting volume: 0.0000003"},
     };
     for (const auto& c : cases) {
         log.clear();

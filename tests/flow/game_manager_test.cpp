@@ -20,12 +20,8 @@ using testing_support::GameFixture;
 class Run : public GameFixture {
 protected:
     std::string label(const char* name) { return scene().find(name)->getComponent<eng::Text>()->text; }
-    bool paused() {
-        return engine->time().timeScale == 0 && gm().pauseScreen->activeSelf() && player().pause;
-    }
-    bool running() {
-        return engine->time().timeScale == 1 && !gm().pauseScreen->activeSelf() && !player().pause;
-    }
+    bool paused() { return engine->time().timeScale == 0 && gm().pauseScreen->activeSelf() && player().pause; }
+    bool running() { return engine->time().timeScale == 1 && !gm().pauseScreen->activeSelf() && !player().pause; }
     int rocketsInScene() {
         std::vector<eng::GameObject*> found;
         scene().findAllWithTag("Player", found);
@@ -34,7 +30,7 @@ protected:
     void writeSave(const game::GameData& data) { ASSERT_TRUE(game::SaveSystem::SaveData(data)); }
 };
 
-TEST_F(Run, AFirstLaunchShowsZerosAndABestScoreOnItsOwnLine) {
+TEST_F(Run, AFirstLaunchShowsZerosAndTheBestScoreOnOneLine) {
     eng::LogCapture log;
     loadGame();
     EXPECT_TRUE(log.contains("Volume: 1"));
@@ -42,7 +38,7 @@ TEST_F(Run, AFirstLaunchShowsZerosAndABestScoreOnItsOwnLine) {
     EXPECT_EQ(gm().highscore, 0);
     EXPECT_EQ(gm().cubes, 0);
     EXPECT_EQ(label("Score"), "0");
-    EXPECT_EQ(label("HighScore"), "Best: \n0");
+    EXPECT_EQ(label("HighScore"), "Best: 0");
     EXPECT_EQ(label("CubeCount"), "0");
     EXPECT_EQ(engine->time().timeScale, 1.f);
 }
@@ -57,7 +53,7 @@ TEST_F(Run, ASavedRunSetsTheBestScoreCubesAndSteeringDirection) {
     loadGame();
     frames(1);
     EXPECT_EQ(gm().score, 0);
-    EXPECT_EQ(label("HighScore"), "Best: \n12");
+    EXPECT_EQ(label("HighScore"), "Best: 12");
     EXPECT_EQ(label("CubeCount"), "40");
     EXPECT_EQ(rocketObject->getComponent<game::CustomDragRotate>()->rotationClockwise, -1);
 }
@@ -73,16 +69,17 @@ TEST_F(Run, TheBestScoreRisesOnlyWhenTheScorePassesIt) {
     loadGame();
     gm().setHighScore(3);
     const int totalBefore = stats().total_score;
-    for (int i = 0; i < 3; ++i) gm().AddScore(1);
+    for (int i = 0; i < 3; ++i)
+        gm().AddScore(1);
     frames(1);
     EXPECT_EQ(gm().highscore, 3);
     EXPECT_EQ(label("Score"), "3");
-    EXPECT_EQ(label("HighScore"), "Best: \n3");
+    EXPECT_EQ(label("HighScore"), "Best: 3");
     gm().AddScore(1);
     frames(1);
     EXPECT_EQ(gm().highscore, 4);
     EXPECT_EQ(label("Score"), "4");
-    EXPECT_EQ(label("HighScore"), "Best: \n4");
+    EXPECT_EQ(label("HighScore"), "Best: 4");
     EXPECT_EQ(stats().total_score, totalBefore + 4);
     EXPECT_FALSE(saved()) << "the best score reaches the file at the next save, not at once";
 }
@@ -257,8 +254,6 @@ const NoteCase kNoteCases[] = {
     {"resumed while playing (pauses too)", false, Note::Resumed, false, true},
     {"paused while over", true, Note::Paused, true, true},
     {"resumed while over", true, Note::Resumed, false, true},
-    {"focus lost", false, Note::FocusLost, false, false},
-    {"focus gained", true, Note::FocusGained, false, false},
 };
 
 class Notifications : public Run, public ::testing::WithParamInterface<NoteCase> {};
@@ -268,13 +263,20 @@ TEST_P(Notifications, PauseTheGameOrLetItRun) {
     loadGame();
     gm().AddCubes(3);
     if (c.over) crashRocket();
-    if (c.note == Note::FocusLost || c.note == Note::FocusGained) gm().Pause(); // from a paused game
     gm().AddCubes(2);
     switch (c.note) {
-    case Note::Paused: engine->notifyPause(true); break;
-    case Note::Resumed: engine->notifyPause(false); break;
-    case Note::FocusLost: engine->notifyFocus(false); break;
-    case Note::FocusGained: engine->notifyFocus(true); break;
+    case Note::Paused:
+        engine->notifyPause(true);
+        break;
+    case Note::Resumed:
+        engine->notifyPause(false);
+        break;
+    case Note::FocusLost:
+        engine->notifyFocus(false);
+        break;
+    case Note::FocusGained:
+        engine->notifyFocus(true);
+        break;
     }
     EXPECT_EQ(events("gameOver").size(), c.sendsGameOver ? 1u : 0u);
     EXPECT_EQ(engine->time().timeScale, c.pausedAfter ? 0.f : 1.f);
@@ -288,6 +290,46 @@ TEST_P(Notifications, PauseTheGameOrLetItRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(System, Notifications, ::testing::ValuesIn(kNoteCases));
+
+// Whatever paused the game (the player, the system, a lost focus), focus
+// never resumes it: it waits, overlay shown, and one press of Resume goes on.
+struct PauseSequence {
+    const char* what;
+    const char* script; // B pause button, P system pause, R system resume, L focus lost, G focus gained
+};
+
+void PrintTo(const PauseSequence& c, std::ostream* os) { *os << c.what; }
+
+const PauseSequence kPauseSequences[] = {
+    {"the player paused, focus lost and gained", "BLG"},
+    {"the player paused, focus gained", "BG"},
+    {"the player paused, to the background and back", "BLPRG"},
+    {"to the background and back, focus last", "LPRG"},
+    {"to the background and back, resume last", "PLGR"},
+    {"focus lost while playing", "L"},
+    {"focus lost and gained while playing", "LG"},
+};
+
+class PauseSequences : public Run, public ::testing::WithParamInterface<PauseSequence> {};
+
+TEST_P(PauseSequences, StayPausedUntilTheResumeButton) {
+    const PauseSequence& c = GetParam();
+    loadGame();
+    frames(10);
+    for (const char* op = c.script; *op; ++op) {
+        if (!notifyByLetter(*op) && *op == 'B') tap(*scene().find("Pause Button"));
+        frames(1);
+    }
+    frames(30);
+    EXPECT_TRUE(paused()) << c.what;
+    tap(*scene().find("Resume Button"));
+    EXPECT_TRUE(running()) << "one press of Resume";
+    EXPECT_FALSE(gm().pause);
+    tap(*scene().find("Pause Button"));
+    EXPECT_TRUE(paused()) << "the pause button still pauses at the first press";
+}
+
+INSTANTIATE_TEST_SUITE_P(System, PauseSequences, ::testing::ValuesIn(kPauseSequences));
 
 TEST_F(Run, QuittingSendsTheGameOverEventAndSavesAsNotARestart) {
     loadGame();

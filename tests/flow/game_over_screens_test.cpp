@@ -7,6 +7,7 @@
 #include <string>
 
 #include "flow/GameOverUIManager.h"
+#include "persistence/SaveSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -127,5 +128,162 @@ TEST_F(GameOverScreens, AfterTheOneContinueTheNextCrashGetsTheFinalPanel) {
     EXPECT_FALSE(continueShown());
     EXPECT_EQ(screens().score->text, "1");
 }
+
+// Whatever the order of pause, focus and game-over events, the pause
+// overlay is on top, its Resume works, and the sequence goes on to a panel.
+struct OverCase {
+    const char* what;
+    const char* script; // C crash, w 3.1 s, t tap the tap layer, E Esc, B pause toggle,
+                        // P system pause, R system resume, L focus lost, G focus gained
+};
+
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.what; }
+
+const OverCase kOverCases[] = {
+    {"Esc during the title", "CE"},
+    {"the pause button's toggle during the title", "CB"},
+    {"to the background and back during the title", "CLPRG"},
+    {"focus lost on the tap layer", "CwL"},
+    {"Esc on the continue panel", "CwtE"},
+    {"paused while playing, then focus comes and goes, then a crash", "BLGBCE"},
+};
+
+class PauseDuringGameOver : public GameOverScreens, public ::testing::WithParamInterface<OverCase> {};
+
+TEST_P(PauseDuringGameOver, NeverLocksThePlayerIn) {
+    const OverCase& c = GetParam();
+    loadGame();
+    gm().AddScore(1);
+    frames(10);
+    for (const char* op = c.script; *op; ++op) {
+        if (notifyByLetter(*op)) {
+            frames(1);
+            continue;
+        }
+        switch (*op) {
+        case 'C':
+            crashRocket();
+            break;
+        case 'w':
+            seconds(3.1);
+            break;
+        case 't':
+            tap(*screens().panel_tap_to_continue);
+            break;
+        case 'E':
+            engine->input().injectKey(eng::Key::Escape, true);
+            frames(1);
+            engine->input().injectKey(eng::Key::Escape, false);
+            break;
+        case 'B':
+            gm().PauseGameSwitch();
+            break;
+        }
+        frames(1);
+    }
+    frames(60);
+    ASSERT_TRUE(gm().pauseScreen->activeSelf()) << c.what;
+    tap(*scene().find("Resume Button"));
+    EXPECT_FALSE(gm().pauseScreen->activeSelf()) << "the overlay is on top and its Resume works";
+    EXPECT_EQ(engine->time().timeScale, 1.f);
+    ASSERT_TRUE(runUntil([this] { return tapLayerShown() || continueShown(); }, 4)) << "the waits go on";
+    if (tapLayerShown()) tap(*screens().panel_tap_to_continue);
+    EXPECT_TRUE(continueShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PauseDuringGameOver, ::testing::ValuesIn(kOverCases));
+
+// The final panel: the run's score beside the best, "New best!" only when
+// the run beat the best it started with.
+TEST_F(GameOverScreens, TheFinalPanelShowsTheBestScoreAndANewBest) {
+    struct Case {
+        int bestBefore, score;
+        const char* best;
+        bool newBest;
+    };
+    const Case cases[] = {{3, 2, "Best: 3", false},
+                          {3, 3, "Best: 3", false},
+                          {3, 4, "Best: 4", true},
+                          {0, 0, "Best: 0", false},
+                          {0, 1, "Best: 1", true}};
+    for (const Case& c : cases) {
+        game::GameData record;
+        record.highScore = c.bestBefore;
+        ASSERT_TRUE(game::SaveSystem::SaveData(record));
+        loadGame();
+        gm().ContinueUsed(true); // straight to the final panel
+        for (int i = 0; i < c.score; ++i)
+            gm().AddScore(1);
+        crashAndTap();
+        ASSERT_TRUE(finalShown());
+        EXPECT_EQ(screens().score->text, std::to_string(c.score));
+        EXPECT_EQ(screens().best->text, c.best) << c.bestBefore << " then " << c.score;
+        EXPECT_EQ(screens().newBest->activeInHierarchy(), c.newBest) << c.bestBefore << " then " << c.score;
+    }
+}
+
+// From the final panel one tap anywhere (but the menu button), Space or
+// Enter starts a new run; Esc and the menu button go to the menu. The tap
+// that opened the panel is not taken for a second one.
+struct WayOut {
+    const char* what;
+    char how; // t tap on the score, T the same within the panel's first moment, S Space, E Enter, X Esc, M menu button
+    const char* scene; // where the player is then; null: still on the panel
+};
+
+void PrintTo(const WayOut& c, std::ostream* os) { *os << c.what; }
+
+const WayOut kWaysOut[] = {
+    {"a tap on the panel", 't', "Game"},
+    {"a tap as the panel opens", 'T', nullptr},
+    {"Space", 'S', "Game"},
+    {"Enter", 'E', "Game"},
+    {"Esc", 'X', "Menu"},
+    {"the menu button", 'M', "Menu"},
+};
+
+class FinalPanelWayOut : public GameOverScreens, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(FinalPanelWayOut, TakesOneTapOrKey) {
+    const WayOut& c = GetParam();
+    loadGame();
+    crashAndTap(); // score 0: the final panel
+    ASSERT_TRUE(finalShown());
+    eng::Ref<game::GameManager> run = &gm();
+    if (c.how != 'T') seconds(0.6);
+    auto press = [this](eng::Key k) {
+        engine->input().injectKey(k, true);
+        frames(1);
+        engine->input().injectKey(k, false);
+    };
+    switch (c.how) {
+    case 't':
+    case 'T':
+        tap(*scene().find("Final Score"));
+        break;
+    case 'S':
+        press(eng::Key::Space);
+        break;
+    case 'E':
+        press(eng::Key::Return);
+        break;
+    case 'X':
+        press(eng::Key::Escape);
+        break;
+    case 'M':
+        tap(*scene().find("Home Button"));
+        break;
+    }
+    frames(2);
+    if (c.scene) {
+        EXPECT_FALSE(run) << "the run was left";
+        EXPECT_EQ(engine->activeSceneName(), c.scene);
+    } else {
+        EXPECT_TRUE(run);
+        EXPECT_TRUE(finalShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FinalPanelWayOut, ::testing::ValuesIn(kWaysOut));
 
 } // namespace

@@ -32,9 +32,9 @@ TEST(TextLibrary, HoldsEveryTitleInOrderOnceFilled) {
     EXPECT_TRUE(library.gameover.empty());
     library.initTextLibrary();
     ASSERT_EQ(library.gameover.size(), 49u);
-    for (const TitleAt& t : kSpotChecks) EXPECT_EQ(library.gameover[t.index], t.text) << "title " << t.index;
-    EXPECT_EQ(std::set<std::string>(library.gameover.begin(), library.gameover.end()).size(), 49u)
-        << "no title twice";
+    for (const TitleAt& t : kSpotChecks)
+        EXPECT_EQ(library.gameover[t.index], t.text) << "title " << t.index;
+    EXPECT_EQ(std::set<std::string>(library.gameover.begin(), library.gameover.end()).size(), 49u) << "no title twice";
     library.initTextLibrary();
     EXPECT_EQ(library.gameover.size(), 49u) << "filling again replaces, never appends";
 }
@@ -45,7 +45,8 @@ TEST(TextLibrary, DrawsReachEveryTitle) {
     game::TextLibrary library;
     library.initTextLibrary();
     std::set<std::string> seen;
-    for (int i = 0; i < 49 * 60; ++i) seen.insert(library.getGameOver());
+    for (int i = 0; i < 49 * 60; ++i)
+        seen.insert(library.getGameOver());
     EXPECT_EQ(seen, std::set<std::string>(library.gameover.begin(), library.gameover.end()));
 }
 

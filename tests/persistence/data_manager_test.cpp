@@ -12,6 +12,7 @@
 #include "persistence/DataManager.h"
 #include "persistence/GameDataCodec.h"
 #include "persistence/LaunchFixture.h"
+#include "persistence/SaveStreams.h"
 #include "persistence/SaveSystem.h"
 #include "persistence/StatisticsManager.h"
 
@@ -99,7 +100,7 @@ TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextScene
              scene().findObjectsOfType(v);
              return v.size();
          },
-         [&] { return audio.volume == 0.3f && audio.sounds.size() == 12 && audio.sounds[0].source; }},
+         [&] { return audio.volume == 0.3f && audio.sounds.size() == 13 && audio.sounds[0].source; }},
     };
 
     engine->loadScene("Game");
@@ -257,6 +258,7 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
     for (const Damage& d : cases) {
         SCOPED_TRACE(d.what);
         newLaunch();
+        std::remove((savePath() + ".damaged").c_str());
         testing_support::writeBytes(savePath(), d.bytes);
         log.clear();
         start("Game");
@@ -272,7 +274,28 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
         const std::optional<GameData> saved = game::SaveSystem::LoadGameData();
         ASSERT_TRUE(saved) << "the next save replaces the damaged file";
         EXPECT_EQ(saved->highScore, 1);
+        EXPECT_EQ(testing_support::readBytes(savePath() + ".damaged"), d.bytes) << "after keeping it aside";
     }
+}
+
+TEST_F(PersistentServicesTest, ASaveDamagedBetweenLaunchesGivesBackThePreviousOne) {
+    GameData earned = recordWithEverySlotDistinct();
+    ASSERT_TRUE(game::SaveSystem::SaveData(earned));
+    start("Game");
+    the<GameManager>().Pause(); // saves again: the first file becomes the backup
+    engine.reset();
+
+    std::vector<std::uint8_t> bytes = testing_support::readBytes(savePath());
+    bytes.pop_back();
+    testing_support::writeBytes(savePath(), bytes);
+    newLaunch();
+    log.clear();
+    start("Game");
+    EXPECT_TRUE(log.contains("loaded the previous save from " + savePath() + ".backup"));
+    EXPECT_EQ(the<GameManager>().highscore, earned.highScore);
+    EXPECT_EQ(the<GameManager>().cubes, earned.cubes);
+    EXPECT_EQ(counters(the<StatisticsManager>()), counters(earned));
+    EXPECT_FLOAT_EQ(the<AudioManager>().volume, earned.master_volume);
 }
 
 TEST_F(PersistentServicesTest, ASavedVolumeOutsideTheRangeIsRepairedWithAWarning) {
@@ -291,6 +314,19 @@ TEST_F(PersistentServicesTest, ASavedVolumeOutsideTheRangeIsRepairedWithAWarning
         EXPECT_FLOAT_EQ(the<AudioManager>().volume, c.applied);
         EXPECT_EQ(log.contains("master volume outside 0"), c.saved != c.applied);
     }
+}
+
+TEST_F(PersistentServicesTest, ARecordWithoutAVolumeKeepsTheGameAudible) {
+    GameData d = recordWithEverySlotDistinct();
+    std::vector<testing_support::MemberValue> members = testing_support::standardMembers(d);
+    std::erase_if(members, [](const auto& m) { return m.member.name == "master_volume"; });
+    testing_support::writeBytes(savePath(), testing_support::buildStream(members));
+    start("Menu");
+    EXPECT_FLOAT_EQ(the<AudioManager>().volume, 1.0f);
+    EXPECT_FLOAT_EQ(eng::AudioDevice::masterVolume(), 1.0f);
+    EXPECT_EQ(the<DataManager>().highscore, d.highScore) << "the rest of the record still loads";
+    the<DataManager>().SaveData();
+    EXPECT_FLOAT_EQ(game::SaveSystem::LoadGameData()->master_volume, 1.0f);
 }
 
 TEST_F(PersistentServicesTest, TheReportNamesTheSaveFileTheStatisticsAndTheVolume) {

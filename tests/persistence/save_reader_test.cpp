@@ -47,7 +47,7 @@ TEST(SaveReader, FindsMembersByNameWhateverTheirOrder) {
     EXPECT_EQ(decoded.data, sampleRecord());
 }
 
-TEST(SaveReader, MissingMembersKeepTheirZero) {
+TEST(SaveReader, MissingMembersKeepTheirDefault) {
     std::vector<MemberValue> members = standardMembers(sampleRecord());
     std::erase_if(members, [](const MemberValue& m) {
         return m.member.name == "version" || m.member.name == "highScore" || m.member.name == "master_volume" ||
@@ -58,7 +58,7 @@ TEST(SaveReader, MissingMembersKeepTheirZero) {
     GameData expected = sampleRecord();
     expected.version.clear();
     expected.highScore = 0;
-    expected.master_volume = 0.0f;
+    expected.master_volume = 1.0f; // the full volume, not silence
     expected.tutorial_done = false;
     EXPECT_EQ(decoded.data, expected);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -517,3 +518,73 @@ TEST_F(PhysicsTest, PausedBodiesSwitchedToKinematicAndBackKeepTheirPairs) {
 }
 
 } // namespace
+
+TEST_F(PhysicsTest, ValuesThatAreNotFiniteNeverReachTheBodies) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        Vec2 start;
+        std::function<void(GameObject&, Rigidbody2D&)> poison;
+    };
+    const Case cases[] = {
+        {"made at an infinite position", {inf, 2}, [](GameObject&, Rigidbody2D&) {}},
+        {"moved to NaN",
+         {1, 2},
+         [nan](GameObject& o, Rigidbody2D&) {
+             o.transform().setPosition({nan, 0});
+         }},
+        {"moved to minus infinity",
+         {1, 2},
+         [inf](GameObject& o, Rigidbody2D&) {
+             o.transform().setPosition({0, -inf});
+         }},
+        {"rotated by infinity", {1, 2}, [inf](GameObject& o, Rigidbody2D&) { o.transform().setRotation(inf); }},
+        {"a NaN velocity",
+         {1, 2},
+         [nan](GameObject&, Rigidbody2D& rb) {
+             rb.setVelocity({nan, 1});
+         }},
+        {"an infinite spin", {1, 2}, [inf](GameObject&, Rigidbody2D& rb) { rb.setAngularVelocity(-inf); }},
+        {"an infinite force",
+         {1, 2},
+         [inf](GameObject&, Rigidbody2D& rb) {
+             rb.addForce({0, inf});
+         }},
+        {"a NaN impulse",
+         {1, 2},
+         [nan](GameObject&, Rigidbody2D& rb) {
+             rb.addImpulse({nan, nan});
+         }},
+        {"an infinite torque", {1, 2}, [inf](GameObject&, Rigidbody2D& rb) { rb.addTorque(inf); }},
+    };
+    world().setGravity({0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        GameObject& o = object("Stray", c.start);
+        Rigidbody2D& rb = ball(o);
+        frames(1);
+        c.poison(o, rb);
+        frames(3);
+        const Vec2 p = rb.position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(rb.rotation()));
+        EXPECT_EQ(o.transform().position().xy(), p) << "drawn where it collides";
+        EXPECT_TRUE(std::isfinite(rb.velocity().x) && std::isfinite(rb.velocity().y));
+        EXPECT_TRUE(log.contains("Physics: \"Stray\" was given "));
+        scene().destroy(o);
+        frames(1);
+    }
+
+    // A static collider moved to an infinite place keeps its shape where it was.
+    LogCapture log;
+    GameObject& wall = object("Wall", {0, -3});
+    box(wall, {4, 1});
+    frames(1);
+    wall.transform().setPosition({inf, -inf});
+    frames(1);
+    GameObject& faller = object("Faller", {0, -1});
+    ball(faller).setVelocity({0, -5});
+    frames(60);
+    EXPECT_GT(faller.transform().position().y, -2.1f) << "the wall still stops what falls on it";
+    EXPECT_TRUE(log.contains("Physics: \"Wall\" was given a position"));
+}

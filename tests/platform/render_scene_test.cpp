@@ -70,9 +70,9 @@ TEST_F(RenderSceneTest, WorldOrderIsLayerThenSortingOrderThenCreation) {
         int layerA, orderA, layerB, orderB;
         bool aFirst;
     } cases[] = {
-        {0, 0, 0, 0, true},    // ties: creation order
-        {0, 5, 0, 0, false},   // higher sorting order on top
-        {1, -9, 0, 9, false},  // layer beats sorting order
+        {0, 0, 0, 0, true},   // ties: creation order
+        {0, 5, 0, 0, false},  // higher sorting order on top
+        {1, -9, 0, 9, false}, // layer beats sorting order
         {-1, 0, 0, 0, true},
     };
     makeCamera();
@@ -213,16 +213,23 @@ TEST_F(RenderSceneTest, WithoutCameraTheWorldIsSkippedAndTheCanvasStillDrawn) {
 }
 
 TEST_F(RenderSceneTest, CanvasScalesFromTheReferenceToOtherOutputs) {
+    constexpr ScreenMatchMode kExpand = ScreenMatchMode::Expand, kMatch = ScreenMatchMode::MatchWidthOrHeight;
     struct Case {
         PixelSize output;
+        ScreenMatchMode mode;
         float match;
-        float scale;  // output pixels per canvas unit
+        float scale; // output pixels per canvas unit
     } cases[] = {
-        {{1080, 1920}, 0.5f, 1},
-        {{540, 960}, 0.5f, 0.5f},
-        {{1080, 2400}, 0, 1},             // a taller phone, matching width: more room at top and bottom
-        {{1080, 2400}, 1, 2400.f / 1920}, // matching height
-        {{1920, 1080}, 0.5f, 1},          // log-blend of 1920/1080 and 1080/1920
+        {{1080, 1920}, kExpand, 0, 1},
+        {{540, 960}, kExpand, 0, 0.5f},
+        {{1080, 2400}, kExpand, 0, 1},             // a taller phone: more room at top and bottom
+        {{800, 600}, kExpand, 0, 600.f / 1920},    // landscape: the reference height fits, room at the sides
+        {{1920, 1080}, kExpand, 0, 1080.f / 1920}, //
+        {{1080, 1920}, kMatch, 0.5f, 1},
+        {{540, 960}, kMatch, 0.5f, 0.5f},
+        {{1080, 2400}, kMatch, 0, 1},             // matching width
+        {{1080, 2400}, kMatch, 1, 2400.f / 1920}, // matching height
+        {{1920, 1080}, kMatch, 0.5f, 1},          // log-blend of 1920/1080 and 1080/1920
     };
     GameObject& ui = canvas();
     Canvas& cv = *ui.getComponent<Canvas>();
@@ -233,6 +240,7 @@ TEST_F(RenderSceneTest, CanvasScalesFromTheReferenceToOtherOutputs) {
     Image& full = image("Full", ui.transform(), kGreen, {0, 0});
     full.gameObject().getComponent<UiRect>()->stretch();
     for (const Case& c : cases) {
+        cv.screenMatchMode = c.mode;
         cv.matchWidthOrHeight = c.match;
         backend.size = c.output;
         render();
@@ -252,6 +260,10 @@ TEST_F(RenderSceneTest, CanvasScalesFromTheReferenceToOtherOutputs) {
         Vec2 topRight = cv.canvasToScreen(cv.size() * 0.5f);
         EXPECT_NEAR(topRight.x, w, 1e-2);
         EXPECT_NEAR(topRight.y, 0, 1e-2);
+        if (c.mode == kExpand) {
+            EXPECT_GE(cv.size(c.output).x, cv.referenceResolution.x - 0.01f) << "the whole reference area is in view";
+            EXPECT_GE(cv.size(c.output).y, cv.referenceResolution.y - 0.01f);
+        }
     }
 }
 
@@ -296,8 +308,8 @@ TEST_F(RenderSceneTest, TextFollowsCanvasScaleAlignmentAndTransform) {
     const auto& t = backend.texts[1];
     EXPECT_EQ(t.text, "Score");
     EXPECT_NEAR(t.pixelSize, 30, 1e-3);
-    EXPECT_NEAR(t.anchor.x, 270 - 100, 1e-3);  // rect's left edge, half scale
-    EXPECT_NEAR(t.anchor.y, 480 - 25, 1e-3);   // its top edge
+    EXPECT_NEAR(t.anchor.x, 270 - 100, 1e-3); // rect's left edge, half scale
+    EXPECT_NEAR(t.anchor.y, 480 - 25, 1e-3);  // its top edge
     EXPECT_EQ(t.pivot, (Vec2{0, 0}));
 
     o.transform().setLocalRotation(90);

@@ -3,14 +3,13 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/WholeFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
-#include <sys/resource.h>
 
 using eng::DataDirectory;
 using eng::FileReadStatus;
@@ -18,6 +17,7 @@ using eng::LogCapture;
 using eng::LogLevel;
 using eng::PreferenceStore;
 using eng::WholeFile;
+using testing_support::FileSizeLimit;
 using testing_support::readText;
 using testing_support::ScratchDirectory;
 using testing_support::writeText;
@@ -75,9 +75,17 @@ TEST(DataDirectory, APathThatCannotBeCreatedIsReportedAndWritesThenFail) {
     writeText(scratch / "file", "x"); // a file where a directory should be
     LogCapture log;
     DataDirectory::set(scratch / "file/data");
-    EXPECT_TRUE(log.contains("Cannot create the data directory " + scratch / "file/data"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(DataDirectory::get(), scratch / "file/data");
+    EXPECT_EQ(log.count("Cannot create the data directory " + scratch / "file/data"), 1) << "said once";
+    EXPECT_NE(DataDirectory::problem().find("Cannot create the data directory"), std::string::npos);
     EXPECT_FALSE(WholeFile::writeSafely(DataDirectory::get() + "/data.dat", std::string_view("abc")));
     EXPECT_TRUE(log.contains("Cannot save " + scratch / "file/data/data.dat"));
+    EXPECT_FALSE(log.contains("the previous file is kept")) << "there was none";
+
+    fs::remove(scratch / "file");
+    EXPECT_EQ(DataDirectory::get(), scratch / "file/data");
+    EXPECT_EQ(DataDirectory::problem(), "") << "usable again once the file is out of the way";
 }
 
 TEST(WholeFile, ReadReportsWhatItFound) {
@@ -123,27 +131,6 @@ TEST(WholeFile, SafeWriteCreatesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
     EXPECT_TRUE(log.lines().empty());
 }
-
-// Keeps file writes of this process under `bytes` while alive; a write past it
-// fails with EFBIG instead of killing the process. Works as root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST(WholeFile, AFailedWriteKeepsTheOldFile) {
     static const std::string bigger(64 * 1024, 'n');

@@ -60,12 +60,24 @@ TEST_P(TapThenHold, FollowsItsStates) {
     keyboard(false); // the touch control alone writes the request
     for (const char* op = c.script; *op; ++op) {
         switch (*op) {
-        case 'T': thrust->FirstTap(); break;
-        case 'D': thrust->SecondTouchDown(); break;
-        case 'U': thrust->SecondTouchUp(); break;
-        case 'F': player().fireActive = true; break;
-        case 'f': engine->frame(0.25); break;
-        case 's': frames(1); break;
+        case 'T':
+            thrust->FirstTap();
+            break;
+        case 'D':
+            thrust->SecondTouchDown();
+            break;
+        case 'U':
+            thrust->SecondTouchUp();
+            break;
+        case 'F':
+            player().fireActive = true;
+            break;
+        case 'f':
+            engine->frame(0.25);
+            break;
+        case 's':
+            frames(1);
+            break;
         }
     }
     EXPECT_EQ(thrust->firstTap, c.armed);
@@ -121,6 +133,133 @@ TEST_F(Controls, OnTheHudATapThenAHeldPressLiftsTheRocketAndALonePressDoesNot) {
     EXPECT_TRUE(rocketAlive());
 }
 
+// Only a real tap arms the thrust: a press that lasted or dragged is a hold
+// or a steering swipe, and the press after it starts nothing.
+struct GestureCase {
+    const char* what;
+    double holdSeconds;       // of the first gesture
+    std::vector<float> moves; // horizontal finger moves during it, pixels, one per frame
+    bool arms;
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.what; }
+
+const GestureCase kGestures[] = {
+    {"a quick tap", 0, {}, true},
+    {"a tap with a small wobble", 0.05, {3, -2}, true},
+    {"a long press", 0.6, {}, false},
+    {"a quick swipe", 0.1, {60, 60, 60}, false},
+    {"a swipe that comes back to where it began", 0.1, {80, -80}, false},
+};
+
+class FirstGesture : public Controls, public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(FirstGesture, ArmsTheThrustOnlyWhenItWasATap) {
+    const GestureCase& c = GetParam();
+    loadGame();
+    frames(30);
+    eng::Vec2 finger{540, 1300};
+    engine->input().injectTouchDown(0, finger);
+    for (float dx : c.moves) {
+        frames(1);
+        finger.x += dx;
+        engine->input().injectTouchMove(0, finger);
+    }
+    seconds(c.holdSeconds);
+    engine->input().injectTouchUp(0, finger);
+    frames(1);
+    engine->input().injectTouchDown(0, finger);
+    frames(10);
+    EXPECT_EQ(player().fireActive, c.arms);
+    EXPECT_EQ(fuel().current_fuel < fuel().max_fuel, c.arms);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, FirstGesture, ::testing::ValuesIn(kGestures));
+
+TEST_F(Controls, TwoQuickSteeringSwipesNeverFireTheEngine) {
+    loadGame();
+    frames(30);
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        engine->input().injectTouchDown(0, {400, 1300});
+        frames(1);
+        engine->input().injectTouchMove(0, {520, 1300});
+        frames(1);
+        engine->input().injectTouchUp(0, {520, 1300});
+        frames(1);
+        EXPECT_FALSE(player().fireActive) << "swipe " << swipe;
+    }
+    frames(5);
+    EXPECT_EQ(fuel().current_fuel, fuel().max_fuel);
+}
+
+// The same climb per second of held thrust from the touch and from Space,
+// whatever the frame rate and across frame hitches.
+struct FrameSchedule {
+    const char* what;
+    double frame; // seconds
+    double hitch; // a long frame every half second, or 0
+};
+
+TEST_F(Controls, HeldThrustClimbsTheSameAtAnyFrameRateFromTouchOrKeys) {
+    const FrameSchedule schedules[] = {{"60 fps", 1.0 / 60, 0},
+                                       {"30 fps", 1.0 / 30, 0},
+                                       {"144 fps", 1.0 / 144, 0},
+                                       {"60 fps with hitches", 1.0 / 60, 0.1}};
+    const double thrustFor = 1.5;
+    float reference = 0;
+    for (const FrameSchedule& f : schedules) {
+        for (bool touch : {false, true}) {
+            loadGame();
+            frames(30);
+            const eng::Vec2 finger{540, 1300};
+            if (touch) {
+                tapAt(finger);
+                engine->input().injectTouchDown(0, finger);
+            } else {
+                engine->input().injectKey(eng::Key::Space, true);
+            }
+            const double start = engine->time().gameTime;
+            const float fromY = position().y;
+            double sinceHitch = 0;
+            while (engine->time().gameTime - start < thrustFor - 1e-6) {
+                const double left = thrustFor - (engine->time().gameTime - start);
+                double dt = f.hitch > 0 && sinceHitch >= 0.5 ? f.hitch : f.frame;
+                sinceHitch = dt == f.hitch ? 0 : sinceHitch + dt;
+                engine->frame(dt < left ? dt : left);
+            }
+            const float climb = position().y - fromY;
+            if (reference == 0) reference = climb;
+            EXPECT_NEAR(climb, reference, reference * 0.05f) << f.what << (touch ? ", touch" : ", Space");
+            engine->input().injectKey(eng::Key::Space, false);
+            engine->input().injectTouchUp(0, finger);
+            frames(1);
+        }
+    }
+    EXPECT_GT(reference, 2.f) << "a held thrust climbs";
+}
+
+// Only buttons take touches away from the touch surface: a thumb on the
+// fuel gauge, the cube badge or a score still thrusts and steers.
+TEST_F(Controls, TheHudOutsideItsButtonsFliesAndSteersLikeOpenScreen) {
+    for (const char* spot : {"Fuel Back", "Fuel Slider", "Fuel Icon", "Cube Badge", "Score", "HighScore"}) {
+        loadGame();
+        frames(30);
+        eng::GameObject* o = scene().find(spot);
+        ASSERT_TRUE(o) << spot;
+        const eng::Vec2 at = screenCentre(*o);
+        tapAt(at);
+        engine->input().injectTouchDown(0, at);
+        frames(5);
+        EXPECT_TRUE(player().fireActive) << "tap, then hold on " << spot;
+        const float before = angle();
+        engine->input().injectTouchMove(0, at + eng::Vec2{40, 0});
+        frames(1);
+        EXPECT_NE(angle(), before) << "drag on " << spot;
+        engine->input().injectTouchUp(0, at + eng::Vec2{40, 0});
+        frames(1);
+    }
+}
+
 // --- drag steering --------------------------------------------------------------
 
 struct DragCase {
@@ -150,20 +289,65 @@ TEST_P(DragSteering, TurnsByTheAverageHorizontalDrag) {
     drag().rotationClockwise = c.clockwise;
     eng::Input& in = engine->input();
     auto at = [](size_t i) { return eng::Vec2{300.f + 200.f * static_cast<float>(i), 900}; };
-    for (size_t i = 0; i < c.moves.size(); ++i) in.injectTouchDown(static_cast<int>(i), at(i));
+    for (size_t i = 0; i < c.moves.size(); ++i)
+        in.injectTouchDown(static_cast<int>(i), at(i));
     frames(1);
     const float before = angle();
-    for (size_t i = 0; i < c.moves.size(); ++i) in.injectTouchMove(static_cast<int>(i), at(i) + c.moves[i]);
+    for (size_t i = 0; i < c.moves.size(); ++i)
+        in.injectTouchMove(static_cast<int>(i), at(i) + c.moves[i]);
     frames(1);
     const float expected = c.turnPixels * scenes::tuning::rocket.rotationSpeed;
     EXPECT_NEAR(turnedBy(before, angle()), expected, 1e-3f);
     EXPECT_EQ(body().angularVelocity(), 0.f) << "steering sets the angle, not a spin";
-    for (size_t i = 0; i < c.moves.size(); ++i) in.injectTouchUp(static_cast<int>(i), at(i) + c.moves[i]);
+    for (size_t i = 0; i < c.moves.size(); ++i)
+        in.injectTouchUp(static_cast<int>(i), at(i) + c.moves[i]);
     frames(2);
     EXPECT_NEAR(turnedBy(before, angle()), expected, 1e-3f) << "the turn stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drags, DragSteering, ::testing::ValuesIn(kDragCases));
+
+// A drag to the right turns the nose to the right (clockwise, the angle
+// falls) on a first launch and once the first save holds the default setting.
+TEST_F(Controls, ADragToTheRightTurnsTheNoseRightWithOrWithoutASave) {
+    for (bool withSave : {false, true}) {
+        if (withSave) {
+            ASSERT_TRUE(game::SaveSystem::SaveData(game::GameData{}));
+        }
+        loadGame();
+        frames(5);
+        const eng::Vec2 finger{540, 1300};
+        engine->input().injectTouchDown(0, finger);
+        frames(1);
+        const float before = angle();
+        engine->input().injectTouchMove(0, finger + eng::Vec2{40, 0});
+        frames(1);
+        EXPECT_LT(turnedBy(before, angle()), -5.f) << (withSave ? "after the first save" : "first launch");
+        engine->input().injectTouchUp(0, finger + eng::Vec2{40, 0});
+        frames(1);
+    }
+}
+
+TEST_F(Controls, ADragThatBeganBeforeAPauseTurnsNothingWhilePaused) {
+    loadGame();
+    frames(5);
+    eng::Vec2 finger{540, 1300};
+    engine->input().injectTouchDown(0, finger);
+    frames(1);
+    gm().PauseGameSwitch();
+    const float atPause = angle();
+    for (int i = 0; i < 5; ++i) {
+        finger.x += 30;
+        engine->input().injectTouchMove(0, finger);
+        frames(1);
+    }
+    EXPECT_EQ(angle(), atPause);
+    gm().PauseGameSwitch();
+    finger.x += 30;
+    engine->input().injectTouchMove(0, finger);
+    frames(1);
+    EXPECT_NE(angle(), atPause) << "the same drag turns again once resumed";
+}
 
 TEST_F(Controls, DragSteeringWithoutACameraSaysSoAndDoesNotTurn) {
     loadRig();

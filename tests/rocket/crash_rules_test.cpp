@@ -7,6 +7,8 @@
 #include <cctype>
 
 #include "platform/fx/ParticleSystem.h"
+#include "platform/render/ShapeRenderer.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 
@@ -61,8 +63,12 @@ TEST_P(CrashRules, ContactDecidesBySpeedPartAndNameOfWhatWasHit) {
     const ContactCase& c = GetParam();
     loadRig({0, 0}, [&c](eng::Scene& s, eng::GameObject& rocket) {
         switch (c.part) {
-        case Part::Feet: addBlock(s, c.other, {0, kFeetBottom - kGap - 0.25f}, {4, 0.5f}); break;
-        case Part::Hull: addBlock(s, c.other, {kHullRight + kGap + 0.25f, 0.3f}, {0.5f, 0.6f}); break;
+        case Part::Feet:
+            addBlock(s, c.other, {0, kFeetBottom - kGap - 0.25f}, {4, 0.5f});
+            break;
+        case Part::Hull:
+            addBlock(s, c.other, {kHullRight + kGap + 0.25f, 0.3f}, {0.5f, 0.6f});
+            break;
         case Part::Antenna: {
             eng::GameObject& antenna = s.createObject("Antenna", &rocket.transform());
             auto& box = antenna.addComponent<eng::BoxCollider2D>();
@@ -76,8 +82,9 @@ TEST_P(CrashRules, ContactDecidesBySpeedPartAndNameOfWhatWasHit) {
     game::Player& p = player();
     p.setImmune(c.immune);
     const float speed = c.speed * p.maxLandSpeed;
-    const eng::Vec2 towards = c.part == Part::Feet ? eng::Vec2{0, -1} : c.part == Part::Hull ? eng::Vec2{1, 0}
-                                                                                              : eng::Vec2{0, 1};
+    const eng::Vec2 towards = c.part == Part::Feet   ? eng::Vec2{0, -1}
+                              : c.part == Part::Hull ? eng::Vec2{1, 0}
+                                                     : eng::Vec2{0, 1};
     body().setVelocity(towards * speed);
     if (c.speed == 1.0f) {
         ASSERT_EQ(body().velocity().length(), p.maxLandSpeed);
@@ -105,6 +112,47 @@ INSTANTIATE_TEST_SUITE_P(Contacts, CrashRules, ::testing::ValuesIn(kCases), [](c
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;
 });
+
+// The landing-speed lamp, as drawn in the last frame before a touchdown,
+// says exactly whether that touchdown is survived.
+TEST_F(GameFixture, TheLandingLightInTheFrameBeforeATouchdownTellsItsOutcome) {
+    for (float factor : {0.9f, 0.998f, 0.9995f, 1.0005f, 1.002f, 1.1f}) {
+        loadRig({0, 0}, [](eng::Scene& s, eng::GameObject&) {
+            addBlock(s, "Platform", {0, kFeetBottom - kGap - 0.1f - 0.25f}, {4, 0.5f});
+        });
+        auto* lamp = scene().find("Landing Light Bulb")->getComponent<eng::ShapeRenderer>();
+        auto green = [lamp] { return lamp->shapes[0].color.g > lamp->shapes[0].color.r; };
+        body().setVelocity({0, -factor * player().maxLandSpeed});
+        bool lastLight = green();
+        while (rocketAlive() && body().velocity().length() > 0.05f) {
+            lastLight = green();
+            frames(1);
+        }
+        frames(2);
+        EXPECT_EQ(lastLight, rocketAlive()) << factor << " of the safe speed";
+    }
+}
+
+// The speed read-out beside the rocket near a platform: its number and its
+// colour say the same as the crash rule, at and around the safe speed.
+TEST_F(GameFixture, TheSpeedReadoutNearAPlatformAgreesWithTheCrashRule) {
+    loadRig({0, 0}, [](eng::Scene& s, eng::GameObject&) { addBlock(s, "Platform", {0, -3}, {4, 0.5f}, true); });
+    auto* number = scene().find("Speed Readout")->getComponent<eng::TextRenderer>();
+    const float safe = player().maxLandSpeed;
+    for (float factor : {0.5f, 0.97f, 0.9999f, 1.0f, 1.0001f, 1.03f, 2.0f}) {
+        place({0, 0}, {0, -factor * safe});
+        frames(1);
+        ASSERT_TRUE(player().legs);
+        const bool survives = body().velocity().length() < safe;
+        const bool green = number->color.g > number->color.r;
+        EXPECT_EQ(green, survives) << factor;
+        EXPECT_EQ(std::stof(number->text) < safe, survives) << factor << ": " << number->text;
+        EXPECT_GT(number->opacity, 0.f) << "shown while coming down near a platform";
+    }
+    place({0, 0}, {0, 2}); // climbing away
+    frames(20);
+    EXPECT_EQ(number->opacity, 0.f) << "hidden while climbing";
+}
 
 TEST_F(GameFixture, AnImmuneRocketSurvivesEveryHullContactInARow) {
     loadRig({0, 0}, [](eng::Scene& s, eng::GameObject&) {

@@ -205,6 +205,29 @@ protected:
         if (eng::AudioSource* s = soundSource(name)) s->stop();
     }
 
+    // --- the application's notifications -----------------------------------
+
+    // One notification by its letter in a test script: P the system pauses,
+    // R resumes, L focus lost, G focus gained. False for any other letter.
+    bool notifyByLetter(char letter) {
+        switch (letter) {
+        case 'P':
+            engine->notifyPause(true);
+            return true;
+        case 'R':
+            engine->notifyPause(false);
+            return true;
+        case 'L':
+            engine->notifyFocus(false);
+            return true;
+        case 'G':
+            engine->notifyFocus(true);
+            return true;
+        default:
+            return false;
+        }
+    }
+
     // --- touches on the interface ---------------------------------------------
 
     // The screen point (output pixels, y down) at the middle of an interface object.

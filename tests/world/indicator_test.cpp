@@ -27,6 +27,7 @@ TEST(Indicator, ShowsTheDistanceLessEightAndPointsLabelAndArrowAtThePlatform) {
     w.frames(1);
     eng::GameObject& root = *w.pm->platforms.front();
     root.transform().setPosition({0, 0, 0});
+    w.platformAt(0)->indicator_distance_offset = 8; // the default, which the texts below are worked out for
 
     struct Case {
         float distance;

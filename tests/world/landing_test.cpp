@@ -188,3 +188,54 @@ TEST_F(Landing, AnAsteroidHittingAPlatformDeckBurstsOnce) {
     s.findObjectsOfType(blasts);
     EXPECT_EQ(blasts.size(), 1u);
 }
+
+// Platform decks (a planet's pad too) burst asteroids; the planet itself is
+// rock, and asteroids bounce off it.
+TEST_F(Landing, AsteroidsBurstOnPlatformBodiesAndBounceOffPlanets) {
+    struct Case {
+        const char* target;
+        eng::Vec2 from; // where the asteroid starts, relative to the target's centre
+        bool bursts;
+    };
+    const Case cases[] = {
+        {"PlatformBody", {0, -3}, true},
+        {"PlanetPlatform", {0, 3.5f}, true},
+        {"PlanetBody", {-5, 0}, false},
+    };
+    eng::Scene& s = w.scene();
+    s.createObject("AsteroidGroup");
+    auto& manager = s.createObject("AsteroidManager").addComponent<game::AsteroidManager>();
+    manager.disabled = true;
+    w.rocket->setActive(false); // out of the way
+    eng::GameObject& planet = s.instantiate(scenes::planetSystemTemplate(), {40, 0, 0}, 0);
+    planet.getComponent<game::PlanetSystem>()->SetActiveMoons(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const eng::GameObject& root = std::string(c.target) == "PlatformBody" ? first() : planet;
+        eng::Vec3 centre;
+        for (const eng::Transform* t : WorldScene::descendants(root))
+            if (t->gameObject().name() == c.target) centre = t->position();
+        eng::GameObject& rock = s.instantiate(scenes::asteroidTemplate(3), centre + eng::Vec3{c.from, 0}, 0);
+        eng::Ref<eng::GameObject> alive(&rock);
+        manager.list.emplace_back(&rock);
+        auto* body = rock.getComponent<eng::Rigidbody2D>();
+        w.seconds(0.2f); // past its spawn grace, drifting slowly
+        eng::Vec2 towards = -c.from.normalized() * 8;
+        rock.transform().setPosition(centre + eng::Vec3{c.from, 0});
+        body->setVelocity(towards);
+        w.seconds(1);
+        EXPECT_EQ(!alive, c.bursts);
+        std::vector<game::AsteroidExplosion*> blasts;
+        s.findObjectsOfType(blasts);
+        EXPECT_EQ(blasts.size(), c.bursts ? 1u : 0u);
+        for (game::AsteroidExplosion* b : blasts)
+            s.destroy(b->gameObject());
+        if (!c.bursts && alive) {
+            EXPECT_LT(body->velocity().dot(towards), 0) << "it bounced back";
+            EXPECT_EQ(manager.list.size(), 1u);
+            s.destroy(rock);
+            manager.list.clear();
+        }
+        w.frames(1);
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Ready-tuned settings for the effects a space game needs, for scene code
-// to start from and adjust: each sets the fields of a fresh ParticleSystem.
+// Ready-tuned settings for common effects, for scene code to start from and
+// adjust: each sets the fields of a fresh ParticleSystem.
 // Sizes and speeds are world units for an object of scale 1; the object's
 // scale enlarges them (ScalingMode::Hierarchy).
 namespace eng {
@@ -9,10 +9,6 @@ class ParticleSystem;
 
 namespace presets {
 
-// A rocket flame: a continuous additive plume out of the object's local
-// down axis (direction 270), white-hot at the nozzle, red and gone at the
-// tail. Looping; switch it with setEmission.
-void flame(ParticleSystem& ps);
 // A fireball: one burst of soft glows thrown every way, slowing and cooling
 // from yellow-white to dark red. Not looping, not playing until play().
 void explosion(ParticleSystem& ps);

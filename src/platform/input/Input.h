@@ -11,7 +11,7 @@
 
 namespace eng {
 
-enum class Key { Space, A, D, R, Escape, Return, Left, Right, Up, Down, Count };
+enum class Key { Space, A, D, R, Escape, Return, Left, Right, Up, Down, F3, Count };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Box2dConvert.h"
+#include "platform/physics/FiniteGuard.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -58,8 +59,8 @@ void Collider::attach() {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position = toB2(transform().position().xy());
-        def.angle = transform().rotation() * kDegToRad;
+        def.position = finitePosition(transform().position().xy(), def.position, gameObject());
+        def.angle = finiteAngle(transform().rotation() * kDegToRad, def.angle, gameObject());
         ownBody_ = world_->box2d().CreateBody(&def);
     }
     attached_ = true;
@@ -152,6 +153,10 @@ void Collider::syncFromTransform() {
         attach();
         return;
     }
+    // A pose that is not finite keeps the shape where it was.
+    if (!finiteInput(transform().position().xy(), "a position", gameObject()) ||
+        !finiteInput(transform().rotation(), "a rotation", gameObject()))
+        return;
     if (ownBody_) {
         Vec2 p = transform().position().xy();
         float angle = transform().rotation() * kDegToRad;

@@ -80,12 +80,8 @@ void PhysicsWorld::rehomePending() {
 void PhysicsWorld::pushCodeMoves() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->hasPendingMove() || !rb->body_->IsEnabled()) continue;
-        Transform& t = rb->transform();
-        rb->writtenPosition_ = t.position().xy();
-        rb->writtenAngle_ = t.rotation() * kDegToRad;
-        rb->body_->SetTransform(toB2(rb->writtenPosition_), rb->writtenAngle_);
+        rb->pushTransform();
         if (rb->type_ != BodyType::Static) rb->body_->SetAwake(true);
-        rb->syncedVersion_ = t.version();
     }
     // Collected first: a collider re-parented under another body re-attaches, which edits the list.
     dirty_.clear();

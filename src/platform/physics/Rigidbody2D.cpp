@@ -1,5 +1,7 @@
 #include "platform/physics/Rigidbody2D.h"
 
+#include <cmath>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
@@ -7,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Box2dConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FiniteGuard.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -31,8 +34,8 @@ b2Body* Rigidbody2D::ensureBody() {
     Transform& t = transform();
     b2BodyDef def;
     def.type = box2dType(type_);
-    def.position = toB2(t.position().xy());
-    def.angle = t.rotation() * kDegToRad;
+    def.position = finitePosition(t.position().xy(), def.position, gameObject());
+    def.angle = finiteAngle(t.rotation() * kDegToRad, def.angle, gameObject());
     def.linearVelocity = toB2(initialVelocity_);
     def.angularVelocity = initialAngularVelocity_ * kDegToRad;
     def.linearDamping = linearDamping_;
@@ -43,9 +46,11 @@ b2Body* Rigidbody2D::ensureBody() {
     def.enabled = enabled() && gameObject().activeInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->box2d().CreateBody(&def);
-    syncedVersion_ = t.version();
-    writtenPosition_ = t.position().xy();
+    writtenPosition_ = toVec2(def.position);
     writtenAngle_ = def.angle;
+    if (!std::isfinite(t.position().x) || !std::isfinite(t.position().y) || !std::isfinite(t.rotation()))
+        matchTransformToBody(t);
+    syncedVersion_ = t.version();
     world_->add(*this);
     applyMass();
     return body_;
@@ -66,13 +71,7 @@ void Rigidbody2D::releaseBody() {
 void Rigidbody2D::onEnable() {
     ensureBody();
     body_->SetEnabled(true);
-    if (hasPendingMove()) {
-        Transform& t = transform();
-        writtenPosition_ = t.position().xy();
-        writtenAngle_ = t.rotation() * kDegToRad;
-        body_->SetTransform(toB2(writtenPosition_), writtenAngle_);
-        syncedVersion_ = t.version();
-    }
+    if (hasPendingMove()) pushTransform();
     // Active colliders below that had no nearer body (a body added after them) join this one.
     std::vector<Collider*> below;
     gameObject().getComponentsInChildren(below);
@@ -91,6 +90,23 @@ void Rigidbody2D::onDisable() {
 }
 
 void Rigidbody2D::onDestroy() { releaseBody(); }
+
+void Rigidbody2D::pushTransform() {
+    Transform& t = transform();
+    const b2Vec2 position = finitePosition(t.position().xy(), body_->GetPosition(), gameObject());
+    writtenAngle_ = finiteAngle(t.rotation() * kDegToRad, body_->GetAngle(), gameObject());
+    writtenPosition_ = toVec2(position);
+    body_->SetTransform(position, writtenAngle_);
+    matchTransformToBody(t);
+}
+
+void Rigidbody2D::matchTransformToBody(Transform& t) {
+    // A value the guard dropped leaves the object where its body is, so that
+    // what is drawn and what collides agree.
+    if (t.position().xy() != writtenPosition_ || t.rotation() * kDegToRad != writtenAngle_)
+        t.setPositionAndRotation({writtenPosition_.x, writtenPosition_.y, t.position().z}, writtenAngle_ * kRadToDeg);
+    syncedVersion_ = t.version();
+}
 
 bool Rigidbody2D::hasPendingMove() const { return body_ && transform().version() != syncedVersion_; }
 
@@ -167,6 +183,7 @@ void Rigidbody2D::setBullet(bool bullet) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? toVec2(body_->GetLinearVelocity()) : initialVelocity_; }
 
 void Rigidbody2D::setVelocity(Vec2 velocity) {
+    if (!finiteInput(velocity, "a velocity", gameObject())) return;
     if (body_)
         body_->SetLinearVelocity(toB2(velocity));
     else
@@ -178,6 +195,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    if (!finiteInput(degreesPerSecond, "an angular velocity", gameObject())) return;
     if (body_)
         body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
     else
@@ -185,15 +203,16 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
-    if (body_) body_->ApplyForceToCenter(toB2(force), true);
+    if (body_ && finiteInput(force, "a force", gameObject())) body_->ApplyForceToCenter(toB2(force), true);
 }
 
 void Rigidbody2D::addImpulse(Vec2 impulse) {
-    if (body_) body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
+    if (body_ && finiteInput(impulse, "an impulse", gameObject()))
+        body_->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 
 void Rigidbody2D::addTorque(float torque) {
-    if (body_) body_->ApplyTorque(torque, true);
+    if (body_ && finiteInput(torque, "a torque", gameObject())) body_->ApplyTorque(torque, true);
 }
 
 Vec2 Rigidbody2D::position() const {

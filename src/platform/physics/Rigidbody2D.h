@@ -91,6 +91,9 @@ private:
     void releaseBody();
     void applyMass();
     bool hasPendingMove() const;
+    // Moves the body to where code put its transform (a non-finite value is dropped).
+    void pushTransform();
+    void matchTransformToBody(Transform& t);
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;

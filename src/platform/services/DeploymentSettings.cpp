@@ -119,6 +119,8 @@ DeploymentSettings DeploymentSettings::fromJson(const nlohmann::json& document, 
             readLocalAnalytics(value, origin, s.localAnalytics);
         } else if (key == "localAds") {
             readLocalAdsSettings(value, origin, s.localAds);
+        } else if (key == "developer") {
+            // Development aids, read by the components they switch.
         } else {
             Log::warning("Deployment settings " + origin + ": unknown key \"" + key + "\" ignored");
         }

@@ -36,14 +36,34 @@ std::string platformDefault() {
     return path;
 }
 
+// Why the directory cannot be used, once found; empty while it is fine.
+std::string& currentProblem() {
+    static std::string text;
+    return text;
+}
+std::string& reportedFor() {
+    static std::string path;
+    return path;
+}
+
 void ensureExists(const std::string& path) {
     const std::string dir = path.empty() ? "/" : path;
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return;
+    if (std::filesystem::is_directory(dir, ec)) {
+        currentProblem().clear();
+        return;
+    }
     std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir, ec))
-        Log::error("Cannot create the data directory " + dir + ": " +
-                   (ec ? ec.message() : std::string("a file is in the way")));
+    if (!ec && std::filesystem::is_directory(dir, ec)) {
+        currentProblem().clear();
+        return;
+    }
+    currentProblem() = "Cannot create the data directory " + dir + ": " +
+                       (ec ? ec.message() : std::string("a file is in the way")) + "; nothing will be saved.";
+    // Every file of the game asks for the directory: say it once per run and place.
+    if (reportedFor() == dir) return;
+    reportedFor() = dir;
+    Log::error(currentProblem());
 }
 
 } // namespace
@@ -53,7 +73,16 @@ void DataDirectory::set(const std::string& path) {
     ensureExists(*chosen());
 }
 
-void DataDirectory::reset() { chosen().reset(); }
+void DataDirectory::reset() {
+    chosen().reset();
+    currentProblem().clear();
+    reportedFor().clear();
+}
+
+std::string DataDirectory::problem() {
+    get();
+    return currentProblem();
+}
 
 std::string DataDirectory::get() {
     if (!chosen()) chosen() = platformDefault();

@@ -11,7 +11,8 @@ public:
     // missing. An empty path means the current directory.
     static void set(const std::string& path);
 
-    // Forgets set(): get() returns the platform's per-user data directory again.
+    // Forgets set(): get() returns the platform's per-user data directory again
+    // (and forgets what was reported).
     static void reset();
 
     // The directory, without a trailing separator, so that a file name that
@@ -19,6 +20,11 @@ public:
     // to create it is logged as an error and the path is returned anyway (the
     // write that follows fails and says so).
     static std::string get();
+
+    // Why the directory cannot be used (it cannot be created), or empty when
+    // it can. The error is logged once per run for each directory; the app
+    // tells the player with this text.
+    static std::string problem();
 };
 
 } // namespace eng

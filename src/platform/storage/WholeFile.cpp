@@ -4,8 +4,12 @@
 #include "platform/storage/PosixFile.h"
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +26,10 @@ std::string directoryOf(const std::string& path) {
 }
 
 bool fail(const std::string& path, const std::string& step, const std::string& why) {
-    Log::error("Cannot save " + path + ": " + step + " failed (" + why + "); the previous file is kept.");
+    struct stat info {};
+    const bool previous = ::lstat(path.c_str(), &info) == 0;
+    Log::error("Cannot save " + path + ": " + step + " failed (" + why + ")" +
+               (previous ? "; the previous file is kept." : "."));
     return false;
 }
 
@@ -30,7 +37,9 @@ bool fail(const std::string& path, const std::string& step, const std::string& w
 
 FileReadResult WholeFile::read(const std::string& path, std::size_t maxBytes) {
     FileReadResult result;
-    const int fd = posix::openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or a device in the file's place cannot hold
+    // the game up in open(); its type is checked right after.
+    const int fd = posix::openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         result.status = errno == ENOENT ? FileReadStatus::NotFound : FileReadStatus::Failed;
         result.error = lastError();
@@ -40,7 +49,7 @@ FileReadResult WholeFile::read(const std::string& path, std::size_t maxBytes) {
     if (::fstat(fd, &info) != 0) {
         result.error = lastError();
     } else if (!S_ISREG(info.st_mode)) {
-        result.error = "not a regular file";
+        result.error = S_ISDIR(info.st_mode) ? "a directory, not a file" : "not a regular file";
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         result.status = FileReadStatus::TooLarge;
     } else {
@@ -109,6 +118,50 @@ bool WholeFile::writeSafely(const std::string& path, std::span<const std::uint8_
         Log::warning("Saved " + path + " but could not flush " + dir + " (" + lastError() + ").");
     if (dirFd >= 0) ::close(dirFd);
     return true;
+}
+
+void WholeFile::removeStaleTemporaryFiles(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const std::string prefix = path.substr(path.rfind('/') + 1) + ".tmp-";
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        pid_t pid = 0;
+        const auto [end, parsed] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (parsed != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+        std::error_code timeError;
+        const auto written = entry.last_write_time(timeError);
+        const bool old = !timeError && now - written > std::chrono::minutes(5);
+        const bool gone = ::kill(pid, 0) != 0 && errno == ESRCH;
+        if ((pid == ::getpid() || gone || old) && entry.is_regular_file(timeError) &&
+            ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        Log::info("Removed " + std::to_string(removed) + " unfinished temporary file" + (removed > 1 ? "s" : "") +
+                  " of " + path);
+}
+
+std::optional<std::string> WholeFile::keepAside(const std::string& path, const std::string& suffix) {
+    constexpr int kNames = 9;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string aside = path + suffix + (n == 1 ? "" : "-" + std::to_string(n));
+        if (n == kNames) ::unlink(aside.c_str()); // all taken: the last name is given up
+        // A second name keeps the file in place until the save replaces it, so
+        // a save that fails after this step loses nothing.
+        if (::link(path.c_str(), aside.c_str()) == 0) return aside;
+        if (errno == EEXIST) continue;
+        // Directories and file systems without hard links: move it.
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool WholeFile::writeSafely(const std::string& path, std::string_view text) {

@@ -3,6 +3,7 @@
 // and a write that never leaves a half-written file behind.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class WholeFile {
 public:
     // Reads the regular file at `path`. A file larger than `maxBytes` is not
     // read (TooLarge), so a hostile file cannot make us allocate without bound.
+    // Anything else in its place (a FIFO, a device, a directory) is Failed at
+    // once, without waiting for a writer.
     // Logs nothing: the caller knows what the file means and says so.
     static FileReadResult read(const std::string& path, std::size_t maxBytes);
 
@@ -35,6 +38,18 @@ public:
 
     // The temporary file writeSafely() uses for `path` (exposed for tests).
     static std::string temporaryPathFor(const std::string& path);
+
+    // Removes the temporary files of `path` that writes cut short by a kill
+    // left behind: those of this process id (an earlier launch that had it)
+    // and of processes that are gone or older than a few minutes. Logs one
+    // information line when it removed any.
+    static void removeStaleTemporaryFiles(const std::string& path);
+
+    // Keeps what is at `path` under `path + suffix` (or `-2` ... `-9` after
+    // it when that name is taken, the oldest of those given up last), leaving
+    // `path` itself in place when the file system allows a second name. Returns
+    // the name used, or none when nothing could be kept (logs nothing).
+    static std::optional<std::string> keepAside(const std::string& path, const std::string& suffix);
 };
 
 } // namespace eng

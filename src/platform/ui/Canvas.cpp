@@ -38,7 +38,8 @@ void layoutChildren(const Transform& parent, int parentIndex, std::vector<UiNode
         if (const UiRect* r = object.getComponent<UiRect>()) {
             Vec2 parentSize = p.rectMax - p.rectMin;
             Vec2 s = r->sizeIn(parentSize);
-            Vec2 along{lerp(r->anchorMin.x, r->anchorMax.x, r->pivot.x), lerp(r->anchorMin.y, r->anchorMax.y, r->pivot.y)};
+            Vec2 along{lerp(r->anchorMin.x, r->anchorMax.x, r->pivot.x),
+                       lerp(r->anchorMin.y, r->anchorMax.y, r->pivot.y)};
             Vec2 anchorPoint{p.rectMin.x + along.x * parentSize.x, p.rectMin.y + along.y * parentSize.y};
             local = Affine2::translation(anchorPoint) * local;
             node.rectMin = {-r->pivot.x * s.x, -r->pivot.y * s.y};
@@ -60,9 +61,10 @@ void Canvas::attached() {
 
 float Canvas::scaleFactor(PixelSize output) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || output.w <= 0 || output.h <= 0) return 1;
-    float logW = std::log2(float(output.w) / referenceResolution.x);
-    float logH = std::log2(float(output.h) / referenceResolution.y);
-    return std::exp2(lerp(logW, logH, std::fmin(std::fmax(matchWidthOrHeight, 0.f), 1.f)));
+    const float byWidth = float(output.w) / referenceResolution.x;
+    const float byHeight = float(output.h) / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::fmin(byWidth, byHeight);
+    return std::exp2(lerp(std::log2(byWidth), std::log2(byHeight), std::fmin(std::fmax(matchWidthOrHeight, 0.f), 1.f)));
 }
 
 Vec2 Canvas::size(PixelSize output) const {

@@ -5,9 +5,12 @@
 //
 // Canvas units: origin at the centre of the screen, x right, y up, in pixels
 // of the reference resolution. The canvas scales from that portrait
-// reference to the output, matching its width, its height or a blend
-// (`matchWidthOrHeight`, on a log scale as phones' aspects differ): on an
-// output of another aspect the canvas gains room along the other axis.
+// reference to the output. By default (`ScreenMatchMode::Expand`) the whole
+// reference area fits in the output whatever its aspect, and the canvas
+// gains room along the other axis: a layout made for the reference never
+// overlaps itself or leaves the view, on a tall phone or a landscape window.
+// `MatchWidthOrHeight` follows the width, the height or a blend instead
+// (`matchWidthOrHeight`, on a log scale as phones' aspects differ).
 // The canvas object's own transform is not used.
 #include <vector>
 
@@ -20,10 +23,13 @@ namespace eng {
 
 class Renderer;
 
+enum class ScreenMatchMode { Expand, MatchWidthOrHeight };
+
 class Canvas : public Component, public ScreenOverlay {
 public:
     Vec2 referenceResolution{1080, 1920};
-    float matchWidthOrHeight = 0.5f; // 0: follow the width, 1: the height
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+    float matchWidthOrHeight = 0.5f; // MatchWidthOrHeight only; 0: follow the width, 1: the height
     int sortingOrder = 0;            // higher canvases draw later and take touches first
 
     // Output pixels per canvas unit, and the canvas's size in canvas units,

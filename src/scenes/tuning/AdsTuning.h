@@ -5,9 +5,6 @@ namespace scenes::tuning {
 
 struct AdsTuning {
     const char* adUnitId = "Android_Rewarded";
-    // The sponsor ship circles its platform this far from the platform's centre,
-    // clear of a landed rocket and of the deck's ends.
-    float sponsorDistance = 3.0f;
     float sponsorRotationSpeed = 40.0f; // degrees per second, counter-clockwise
     float sponsorColliderRadius = 0.45f;
     // Cube controls on the bonus-cubes popup; the accept control opens after the third.
@@ -18,7 +15,7 @@ struct AdsTuning {
 
 inline constexpr AdsTuning ads{};
 
-static_assert(ads.sponsorDistance > 0 && ads.sponsorColliderRadius > 0, "the sponsor ship needs a size and an orbit");
+static_assert(ads.sponsorColliderRadius > 0, "the sponsor ship needs a size and an orbit");
 static_assert(ads.bonusCubeButtons >= 3, "the accept control needs three cube presses");
 
 } // namespace scenes::tuning

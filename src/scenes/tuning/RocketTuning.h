@@ -8,7 +8,7 @@ struct RocketTuning {
     // Body. A light body so the keyboard's fixed torque of 3 turns it at
     // about 90 degrees a second; gentle gravity for a floaty, readable flight.
     float mass = 0.15f;
-    float gravityScale = 0.35f;  // of 9.81: about 3.4 m/s^2 down
+    float gravityScale = 0.35f; // of 9.81: about 3.4 m/s^2 down
     float linearDamping = 0.05f;
     float angularDamping = 1.5f; // knocks and scrapes stop spinning soon
     float feetFriction = 0.9f;
@@ -35,12 +35,21 @@ struct RocketTuning {
     // Fuel: about eight seconds of thrust per tank.
     float max_fuel = 100;
     float consumption_speed = 12.5f;
+    // The last tank warns below this fraction: about a second and a half of thrust left.
+    float fuelWarningFraction = 0.2f;
 
     // Touch controls. A thumb drag of a fifth of a phone's width turns
     // about 70 degrees.
     float tapSpeed = 0.35f;
+    // A first tap is a press shorter than this that moved less than this
+    // (canvas units, about 3 mm on a phone); anything else is a hold or a swipe.
+    float tapMaxSeconds = 0.3f;
+    float tapMaxTravel = 30;
     float rotationSpeed = 0.35f; // degrees per screen pixel
-    int rotationClockwise = 1;
+    // The direction a saved default setting gives ("isRocketRotationClockWise"
+    // false): a drag to the right turns the nose to the right, on a first
+    // launch as after the first save.
+    int rotationClockwise = -1;
 };
 
 inline constexpr RocketTuning rocket{};

@@ -47,6 +47,16 @@ struct WorldTuning {
     // come back toward the launch pad.
     int minRangeFromSpawn = 14;
 
+    // Room kept around a new platform: nothing of the launch pad, the
+    // platform it is placed around (or a planet and its moons' whole orbits)
+    // in the approach above its landing zone, 2.5 units higher than the zone
+    // (4.7 above the deck, two rocket lengths) and 0.8 wider on either side,
+    // nothing of the new one in theirs, and 1.5 units between solid parts,
+    // so a rocket fits through.
+    float approachHeight = 2.5f;
+    float approachMargin = 0.8f;
+    float clearanceGap = 1.5f;
+
     // Cubes: about one ordinary platform in three carries one.
     float cubeChanceToSpawn = 0.35f;
 
@@ -66,14 +76,46 @@ struct WorldTuning {
     float moonTrailTimeWarmup = 0.35f; // short while whirling, or the ring closes
     float moonLerpDuration = 1.5f;
 
-    // Planet body and its pad.
+    // Planet body and its pad, which stands a little above the surface.
     float planetRadius = 2.6f;
+    float planetPadHeight = 0.2f;
 
-    // Way-finder: the label 380 canvas units from the screen centre (the
-    // reference canvas is 1080 wide), the arrow just past the rocket's nose.
-    float indicator_distance = 380;
-    float indicator_arrow_distance_further = 2.3f;
-    float indicator_arrow_distance_closer = 1.8f;
+    // Platforms. The landing zone reaches 2.2 above the deck, so a landed
+    // rocket is wholly inside it; decks grip the feet so a landed rocket
+    // does not slide.
+    float fieldWidth = 3.0f;
+    float fieldHeight = 2.2f;
+    float deckFriction = 0.9f;
+    // The launch pad: wider than a platform, an easy first take-off.
+    float launchPadWidth = 4.0f;
+    float launchPadThickness = 0.5f;
+    // Its mast stands left of the rocket: clear of the fins (0.5) and inside
+    // the way-finder's arrow (1.45 from the rocket at its nearest).
+    float launchMastX = -1.03f;
+    // A sponsor ship circles its platform this far from its centre, clear of a
+    // landed rocket and of the deck's ends.
+    float sponsor_spaceship_distance = 3.0f;
+    // A cube is picked up when the rocket comes this close to its centre.
+    float cubePickupRadius = 0.45f;
+
+    // Way-finder. The label runs near the screen's edge in the platform's
+    // direction: 430 canvas units to the sides (the reference canvas is 1080
+    // wide), 700 above and below, and never closer to the edges than 110 at
+    // the sides (its half width) or 240 at the top and bottom (the score row
+    // and the fuel gauge). So it stays on screen, and on a tall phone (a view
+    // 7.8 units wide) it passes beside the arrow where the two are level.
+    float indicator_distance = 430;
+    float indicator_distance_vertical = 700;
+    float indicator_margin_x = 110;
+    float indicator_margin_y = 240;
+    // The arrow hugs the rocket: just outside its art (nose 1.22 above its
+    // origin, fins 0.5 to the sides), with the launch pad's mast inside it.
+    float indicator_arrow_distance_further = 1.65f;
+    float indicator_arrow_distance_closer = 1.5f;
+    // The arrow and the number show while the platform is farther than this.
+    // Closer, it is always on screen: the narrowest phone view (9:20) reaches
+    // 3.8 units to either side of the rocket and 7 below it.
+    int indicator_distance_offset = 3;
 
     // Landing grade. The quickest settle is about 1.3 s (through the 2.2-unit
     // zone at the safe touchdown speed, then half a second until the body

@@ -1,0 +1,44 @@
+#include "effects/ParallaxBlock.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace game {
+namespace {
+
+bool isRocket(const eng::Collider& c) { return c.gameObject().name().find("Rocket") != std::string::npos; }
+
+} // namespace
+
+void ParallaxBlock::Reset() {
+    need_to_shift = false;
+    inside = true;
+}
+
+void ParallaxBlock::fixedUpdate(float dt) {
+    timer += dt;
+    if (timer <= kSampleSeconds) return;
+    timer = 0;
+    if (!inside) need_to_shift = true;
+}
+
+// The first step in the zone has no stay report: without this, a layer that
+// jumps onto the rocket would jump on before any report came, and back, for ever.
+void ParallaxBlock::onTriggerEnter(eng::Collider& other) {
+    if (isRocket(other)) Reset();
+}
+
+void ParallaxBlock::onTriggerStay(eng::Collider& other) {
+    if (isRocket(other))
+        Reset();
+    else
+        inside = false;
+}
+
+void ParallaxBlock::onTriggerExit(eng::Collider& other) {
+    if (isRocket(other)) inside = false;
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#include "flow/RunShortcuts.h"
+
+#include "flow/GameManager.h"
+#include "flow/GameOverUIManager.h"
+#include "platform/input/Input.h"
+
+namespace game {
+
+void RunShortcuts::update(float) {
+    GameManager* gm = manager.get();
+    if (!gm) return;
+    using eng::Input;
+    using eng::Key;
+    const bool paused = gm->pauseScreen && gm->pauseScreen->activeSelf();
+    GameOverUIManager* screens = gm->gameOverUIManager.get();
+    const bool onFinalPanel = !paused && gm->isGameOver && screens && screens->panel && screens->panel->activeSelf();
+    if (Input::keyPressed(Key::Escape)) {
+        if (paused)
+            gm->ResumeFromOverlay();
+        else if (onFinalPanel)
+            gm->GoToMenu();
+        else
+            gm->PauseGameSwitch();
+        return;
+    }
+    if (onFinalPanel && (Input::keyPressed(Key::Space) || Input::keyPressed(Key::Return))) gm->ResetGame();
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The run's keys (Esc is also a phone's back button): Esc pauses, and
+// resumes whoever paused; on the final game-over panel Space or Enter
+// starts a new run and Esc goes to the menu.
+#include "platform/core/Component.h"
+
+namespace game {
+
+class GameManager;
+class GameOverUIManager;
+
+class RunShortcuts : public eng::Component {
+public:
+    eng::Ref<GameManager> manager; // editor-set
+
+    void update(float dt) override;
+};
+
+} // namespace game

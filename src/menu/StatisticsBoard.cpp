@@ -1,0 +1,57 @@
+#include "menu/StatisticsBoard.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "persistence/SaveSystem.h"
+#include "persistence/StatisticsFields.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+
+struct CounterTitle {
+    const char* field;
+    const char* title;
+};
+
+constexpr CounterTitle kTitles[] = {
+    {"total_score", "Points scored"},
+    {"total_cubes", "Cubes collected"},
+    {"total_deaths_platform", "Platform and planet crashes"},
+    {"total_deaths_asteroids", "Asteroid crashes"},
+    {"total_deaths_moon", "Moon crashes"},
+    {"total_run_out_of_fuel", "Ran out of fuel"},
+    {"total_fuel_cans_used", "Fuel cans used"},
+    {"total_magnet_used", "Repellers used"},
+    {"total_immunity_used", "Shields used"},
+    {"total_lasers_used", "Lasers fired"},
+};
+
+} // namespace
+
+const char* StatisticsBoard::counterTitle(const char* field) {
+    for (const CounterTitle& t : kTitles)
+        if (std::strcmp(t.field, field) == 0) return t.title;
+    return field;
+}
+
+void StatisticsBoard::Refresh() {
+    // No file yet is a new player, not a fault: the managers have said so in the log already.
+    std::error_code ec;
+    const bool hasFile = std::filesystem::exists(SaveSystem::path(), ec);
+    const std::optional<GameData> record = hasFile ? SaveSystem::LoadGameData() : std::nullopt;
+    const GameData data = record ? record->GetData() : GameData{};
+
+    for (const eng::Ref<eng::Text>& label : best_score)
+        if (eng::Text* best = label.get()) best->text = std::to_string(data.highScore);
+    int i = 0;
+    forEachStatistic(data, [this, &i](const char*, std::int32_t value) {
+        if (eng::Text* label = values[static_cast<size_t>(i)].get()) label->text = std::to_string(value);
+        ++i;
+    });
+    if (eng::GameObject* hint = no_record_hint.get()) hint->setActive(!record);
+}
+
+} // namespace game

@@ -1,0 +1,45 @@
+#include "rocket/DeathCause.h"
+
+#include "rocket/LandingSpeed.h"
+
+namespace game {
+namespace {
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+} // namespace
+
+DeathCause contactDeathCause(const std::string& part, const std::string& other) {
+    // What was hit names the cause first: feet that land on an asteroid were still hit by it.
+    if (contains(other, "Asteroid")) return DeathCause::Asteroid;
+    if (contains(other, "Moon")) return DeathCause::Moon;
+    if (part == "Bottom") return DeathCause::TouchdownTooFast;
+    if (contains(other, "Planet")) return DeathCause::HullHitPlanet;
+    if (contains(other, "Platform")) return DeathCause::HullHitPlatform;
+    return DeathCause::HullHitSomething;
+}
+
+std::string deathCauseText(DeathCause cause, float speed, float safeSpeed) {
+    switch (cause) {
+    case DeathCause::TouchdownTooFast:
+        return "Touched down too fast: " + landingSpeedText(speed, safeSpeed) + " m/s (safe: below " +
+               safeSpeedText(safeSpeed) + ")";
+    case DeathCause::HullHitPlatform:
+        return "The hull hit a platform: land on the legs";
+    case DeathCause::HullHitPlanet:
+        return "The hull hit a planet";
+    case DeathCause::HullHitSomething:
+        return "The hull hit something";
+    case DeathCause::Asteroid:
+        return "Hit by an asteroid";
+    case DeathCause::Moon:
+        return "Hit a moon";
+    case DeathCause::OutOfFuel:
+        return "Ran out of fuel and fell too fast";
+    case DeathCause::None:
+        break;
+    }
+    return "";
+}
+
+} // namespace game

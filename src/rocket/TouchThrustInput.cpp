@@ -1,0 +1,57 @@
+#include "rocket/TouchThrustInput.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/TouchSurface.h"
+#include "rocket/PlayerControllsV2.h"
+
+namespace game {
+
+void TouchThrustInput::awake() {
+    auto* surface = gameObject().getComponent<eng::TouchSurface>();
+    if (!surface) return;
+    surface->onPointerDown.add([this](const eng::PointerEvent& e) { pressed(e); });
+    surface->onPointerUp.add([this](const eng::PointerEvent& e) { released(e); });
+    surface->onPointerClick.add([this](const eng::PointerEvent& e) {
+        if (wasTap(e) && thrust) thrust->FirstTap();
+    });
+}
+
+void TouchThrustInput::update(float) {
+    for (Press& p : presses_)
+        for (const eng::Touch& t : eng::Input::touches())
+            if (t.id == p.id) p.travel = std::max(p.travel, (t.position - p.from).length());
+}
+
+void TouchThrustInput::pressed(const eng::PointerEvent& e) {
+    std::erase_if(presses_, [&e](const Press& p) { return p.id == e.touchId; });
+    presses_.push_back({e.touchId, eng::Time::realtimeSinceStartup(), e.screenPosition, 0});
+    if (thrust) thrust->SecondTouchDown();
+}
+
+void TouchThrustInput::released(const eng::PointerEvent&) {
+    if (thrust) thrust->SecondTouchUp();
+}
+
+bool TouchThrustInput::wasTap(const eng::PointerEvent& e) {
+    auto it = std::find_if(presses_.begin(), presses_.end(), [&e](const Press& p) { return p.id == e.touchId; });
+    if (it == presses_.end()) return false;
+    const Press press = *it;
+    presses_.erase(it);
+    const float travel = std::max(press.travel, (e.screenPosition - press.from).length());
+    const double held = eng::Time::realtimeSinceStartup() - press.since;
+    return held <= tapMaxSeconds && travel <= tapMaxTravel * pixelsPerCanvasUnit();
+}
+
+float TouchThrustInput::pixelsPerCanvasUnit() {
+    eng::Canvas* canvas = gameObject().getComponentInParent<eng::Canvas>();
+    float scale = canvas ? canvas->scaleFactor() : 1.f;
+    return scale > 0 ? scale : 1.f;
+}
+
+} // namespace game

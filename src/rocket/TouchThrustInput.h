@@ -1,0 +1,43 @@
+#pragma once
+// Binds a touch surface to the tap-then-hold thrust control on the same
+// scene object: every press is the second touch and its release ends it;
+// only a real tap (a short press that did not drag) is the first tap, so
+// steering swipes never arm the thrust.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace eng {
+struct PointerEvent;
+}
+
+namespace game {
+
+class PlayerControllsV2;
+
+class TouchThrustInput : public eng::Component {
+public:
+    eng::Ref<PlayerControllsV2> thrust; // editor-set
+    float tapMaxSeconds = 0.3f;         // editor-set: a longer press is a hold, not a tap
+    float tapMaxTravel = 30;            // editor-set, canvas units: a farther move is a drag
+
+    void awake() override;
+    void update(float dt) override;
+
+private:
+    struct Press {
+        int id;
+        double since;   // real time
+        eng::Vec2 from; // screen pixels
+        float travel;   // farthest distance from `from`, screen pixels
+    };
+    void pressed(const eng::PointerEvent& e);
+    void released(const eng::PointerEvent& e);
+    bool wasTap(const eng::PointerEvent& e);
+    float pixelsPerCanvasUnit();
+
+    std::vector<Press> presses_;
+};
+
+} // namespace game

@@ -1,0 +1,170 @@
+// Every screen of the game, laid out at phone and desktop window sizes of
+// both orientations: the texts and buttons a player sees stay inside the
+// view and never cover one another.
+#include "support/GameFixture.h"
+
+#include <algorithm>
+#include <utility>
+#include <sstream>
+
+#include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using testing_support::GameFixture;
+
+const eng::PixelSize kSizes[] = {{540, 960}, {1080, 1920}, {800, 600}, {1920, 1080}};
+
+struct Box {
+    std::string name;
+    float minX, minY, maxX, maxY; // output pixels
+
+    bool overlaps(const Box& o) const { return minX < o.maxX && o.minX < maxX && minY < o.maxY && o.minY < maxY; }
+    bool contains(const Box& o) const {
+        return o.minX >= minX - 1 && o.maxX <= maxX + 1 && o.minY >= minY - 1 && o.maxY <= maxY + 1;
+    }
+    std::string describe() const {
+        std::ostringstream s;
+        s << '"' << name << "\" [" << minX << ", " << minY << " .. " << maxX << ", " << maxY << "]";
+        return s.str();
+    }
+};
+
+// Draws nothing; notes where each text would be drawn, measured with the
+// real font (so a box is the glyphs' own, not the label's rect).
+struct TextBoxBackend final : eng::RenderBackend {
+    explicit TextBoxBackend(eng::PixelSize s) : size(s), font(eng::SdlRenderBackend::createOffscreen({16, 16})) {}
+    eng::PixelSize size;
+    std::unique_ptr<eng::SdlRenderBackend> font;
+    std::vector<Box> texts;
+
+    void beginFrame(eng::Color) override { texts.clear(); }
+    void drawGeometry(const eng::Vertex*, int, const int*, int, eng::BlendMode) override {}
+    void drawText(std::string_view utf8, float px, eng::Vec2 anchor, eng::Vec2 pivot, eng::Color color,
+                  float) override {
+        if (!(color.a > 0.05f)) return;
+        const eng::Vec2 m = measureText(utf8, px);
+        const Box b{std::string(utf8), anchor.x - pivot.x * m.x, anchor.y - pivot.y * m.y,
+                    anchor.x + (1 - pivot.x) * m.x, anchor.y + (1 - pivot.y) * m.y};
+        // A label's shadow is the same text a few pixels off: keep one of them.
+        for (Box& seen : texts)
+            if (seen.name == b.name && seen.overlaps(b)) return;
+        texts.push_back(b);
+    }
+    eng::Vec2 measureText(std::string_view utf8, float px) override {
+        return font ? font->measureText(utf8, px) : eng::NullRenderBackend::estimateText(utf8, px);
+    }
+    eng::PixelSize outputSize() const override { return size; }
+    void endFrame() override {}
+    bool saveScreenshot(const std::string&) override { return false; }
+};
+
+class ScreenLayout : public GameFixture {
+protected:
+    // The visible buttons of every canvas, as laid out for `size`.
+    std::vector<Box> buttonBoxes(eng::PixelSize size) {
+        std::vector<Box> boxes;
+        std::vector<eng::Canvas*> canvases;
+        scene().findObjectsOfType(canvases);
+        for (eng::Canvas* canvas : canvases) {
+            std::vector<eng::UiNode> nodes;
+            canvas->layout(size, nodes);
+            const eng::Affine2 toPixels = canvas->canvasToPixels(size);
+            for (const eng::UiNode& n : nodes) {
+                if (!(n.alpha > 0.05f) || !n.object->getComponent<eng::Button>()) continue;
+                Box b{n.object->name(), 1e9f, 1e9f, -1e9f, -1e9f};
+                for (eng::Vec2 corner : {n.rectMin, n.rectMax}) {
+                    const eng::Vec2 p = toPixels.apply(n.toCanvas.apply(corner));
+                    b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
+                    b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
+                }
+                boxes.push_back(b);
+            }
+        }
+        return boxes;
+    }
+
+    // Draws the current screen at every size and checks what a player would see.
+    void checkScreen(const std::string& screen) {
+        // The way-finding indicator moves with the world and has its own tests.
+        if (eng::GameObject* indicator = scene().find("Indicator")) indicator->setActive(false);
+        for (eng::PixelSize size : kSizes) {
+            SCOPED_TRACE(screen + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+            TextBoxBackend backend(size);
+            scene().system<eng::RenderSystem>().render(backend);
+            const Box view{"view", -1, -1, float(size.w) + 1, float(size.h) + 1};
+            // What lies wholly outside the view belongs to another panel of
+            // the menu's strip, which the camera slides to; what the view
+            // shows must be whole.
+            auto onScreen = [&view](std::vector<Box> boxes) {
+                std::erase_if(boxes, [&view](const Box& b) { return !view.overlaps(b); });
+                return boxes;
+            };
+            backend.texts = onScreen(std::move(backend.texts));
+            const std::vector<Box> buttons = onScreen(buttonBoxes(size));
+            ASSERT_FALSE(backend.texts.empty());
+            for (const std::vector<Box>* list : {&std::as_const(backend.texts), &buttons})
+                for (const Box& b : *list)
+                    EXPECT_TRUE(view.contains(b)) << b.describe() << " leaves the view";
+            for (std::size_t i = 0; i < backend.texts.size(); ++i)
+                for (std::size_t j = i + 1; j < backend.texts.size(); ++j)
+                    EXPECT_FALSE(backend.texts[i].overlaps(backend.texts[j]))
+                        << backend.texts[i].describe() << " covers " << backend.texts[j].describe();
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                    EXPECT_FALSE(buttons[i].overlaps(buttons[j]))
+                        << buttons[i].describe() << " covers " << buttons[j].describe();
+                for (const Box& text : backend.texts)
+                    EXPECT_TRUE(!buttons[i].overlaps(text) || buttons[i].contains(text))
+                        << buttons[i].describe() << " covers part of " << text.describe();
+            }
+        }
+    }
+
+    void crashAndWait(double s) {
+        crashRocket();
+        seconds(s);
+    }
+    void tapThroughTheTitle() {
+        seconds(4); // the title, then the tap layer
+        tap(*scene().find("Tap To Continue"));
+        frames(2);
+    }
+};
+
+TEST_F(ScreenLayout, MenuAndRunScreensFitEveryWindow) {
+    engine->loadSceneNow("Menu");
+    frames(30);
+    checkScreen("menu");
+
+    loadGame();
+    frames(30);
+    checkScreen("run");
+    EXPECT_EQ(scene().find("HighScore")->getComponent<eng::Text>()->text.find('\n'), std::string::npos)
+        << "\"Best:\" and its value on one line";
+
+    gm().Pause();
+    frames(2);
+    checkScreen("pause");
+}
+
+TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {
+    loadGame();
+    crashAndWait(1);
+    checkScreen("game-over title");
+    tapThroughTheTitle();
+    checkScreen("final panel");
+
+    loadGame();
+    gm().AddScore(1);
+    crashAndWait(0);
+    tapThroughTheTitle();
+    ASSERT_TRUE(scene().find("Continue Panel"));
+    checkScreen("continue offer");
+}
+
+} // namespace

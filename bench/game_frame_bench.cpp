@@ -1,7 +1,8 @@
 // A busy frame of the "Game" scene, headless: asteroids at the hard cap, a
-// planet system with all five moons, the rocket flying through it (shielded,
-// on an autopilot that hovers it beside the planet), every component of the
-// run. Measured as the simulation alone (Engine::frame) and with the drawing
+// planet system with all five moons, the rocket flying through it (its shield
+// up, on an autopilot that hovers it beside the planet, a laser beam always
+// drawn from it and the laser shooting whenever it is ready), every component
+// of the run. Measured as the simulation alone (Engine::frame) and with the drawing
 // into the null backend that headless runs use, against Box2D stepping a copy
 // of the same bodies and shapes alone, in one run. Prints the ratios and the
 // heap allocations per frame: over all frames, and over the quiet frames in
@@ -20,6 +21,8 @@
 
 #include "AllocationCounter.h"
 #include "RatioReporter.h"
+#include "effects/BeamFade.h"
+#include "effects/LineParticle.h"
 #include "flow/GameManager.h"
 #include "hazards/AsteroidManager.h"
 #include "platform/audio/AudioDevice.h"
@@ -34,8 +37,12 @@
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/DataDirectory.h"
+#include "powerups/PowerUpImmunity.h"
+#include "powerups/PowerUpLaser.h"
+#include "powerups/PowerUpManager.h"
 #include "rocket/Fuel.h"
 #include "rocket/Player.h"
+#include "scenes/PowerUpScene.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/WorldScene.h"
 #include "world/Moon.h"
@@ -87,8 +94,18 @@ public:
         // change the run), inside the orbits of a planet system beside it.
         eng::GameObject* rocket = scene.findWithTag("Player");
         eng::Vec2 hover = rocket->transform().position().xy() + eng::Vec2{0, 26};
-        rocket->getComponent<game::Player>()->setImmune(true);
+        auto* shield = rocket->getComponentInChildren<game::PowerUpImmunity>();
+        shield->Enable();
+        shield->Activate();
+        laser_ = rocket->getComponentInChildren<game::PowerUpManager>();
+        laser_->laser->AddCharges(1 << 20);
         rocket->addComponent<Autopilot>().hover = hover;
+        // A beam that stays (its timers never run out) and follows the rocket.
+        eng::GameObject& beam = scene.instantiate(scenes::laserBeamTemplate());
+        beam.getComponent<game::BeamFade>()->hold = 1e9f;
+        beam.getComponent<game::Laser>()->duration = 1e9f;
+        beam_ = beam.getComponent<game::LineParticle>();
+        rocket_ = rocket;
         eng::GameObject& system = scene.instantiate(scenes::planetSystemTemplate(), {hover.x + 9, hover.y + 2, 0});
         system.getComponent<game::PlanetSystem>()->SetActiveMoons(5);
 
@@ -106,7 +123,13 @@ public:
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
-    void frame() { engine.frame(kStep); }
+    void frame() {
+        eng::Vec3 at = rocket_->transform().position();
+        beam_->SetPosition(0, at);
+        beam_->SetPosition(1, at + eng::Vec3{6, 4, 0});
+        laser_->ActivateLaser(); // a shot whenever the cooldown has passed
+        engine.frame(kStep);
+    }
     void draw() { engine.scene().system<eng::RenderSystem>().render(backend_); }
     int liveAsteroids() const { return static_cast<int>(manager_->list.size()); }
     int score() { return engine.scene().findObjectOfType<game::GameManager>()->GetScore(); }
@@ -121,6 +144,9 @@ private:
     }
     std::string dataDir_;
     game::AsteroidManager* manager_ = nullptr;
+    game::PowerUpManager* laser_ = nullptr;
+    game::LineParticle* beam_ = nullptr;
+    eng::GameObject* rocket_ = nullptr;
     eng::NullRenderBackend backend_{{1080, 1920}};
 };
 

@@ -193,6 +193,8 @@ void ShopManager::writeReport(nlohmann::json& game) const {
     s["immunity"] = product(shop_immunity, shop_immunity_price, shop_immunity_active);
     s["laser"] = product(shop_laser, shop_laser_prise, shop_laser_active);
     game["shop"] = std::move(s);
+    // The power-ups ride on the rocket; an exploded rocket is inactive and reports nothing itself.
+    if (powerups && !powerups->isActiveAndEnabled()) powerups->writeReport(game);
 }
 
 } // namespace game

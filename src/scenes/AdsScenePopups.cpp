@@ -49,7 +49,7 @@ struct CubeSlot {
 } // namespace
 
 eng::GameObject& addWatchPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm, game::UImanager& ui) {
-    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpWatch", 960);
+    ui::Modal modal = ui::modal(scene, canvas, "PopUpWatch", {880, 960}, 0.6f);
     eng::GameObject& card = *modal.card;
     ui::picture(scene, card, "Watch Gift", {{0.5f, 1}, {0, -120}, {170, 170}}, art::giftIcon());
     ui::label(scene, card, "Watch Title", {{0.5f, 1}, {0, -270}, {800, 110}}, "Bonus cubes!", 84, p::accentWarm);
@@ -70,7 +70,7 @@ eng::GameObject& addWatchPopup(eng::Scene& scene, eng::GameObject& canvas, game:
 
 eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm) {
     const int count = tuning::ads.bonusCubeButtons;
-    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpSuccess", 800);
+    ui::Modal modal = ui::modal(scene, canvas, "PopUpSuccess", {880, 800}, 0.6f);
     eng::GameObject& card = *modal.card;
     ui::label(scene, card, "Success Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "Thanks for watching!", 62,
               p::textLight);
@@ -113,7 +113,7 @@ eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, gam
 }
 
 eng::GameObject& addErrorPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm) {
-    ui::Modal modal = ui::modalCard(scene, canvas, "PopUpError", 700);
+    ui::Modal modal = ui::modal(scene, canvas, "PopUpError", {880, 700}, 0.6f);
     eng::GameObject& card = *modal.card;
     ui::label(scene, card, "Error Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "No video right now", 72, p::danger);
     body(scene, card, "Error Text", -260, "The video could not be played. Please try again in a little while.");

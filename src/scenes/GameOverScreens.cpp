@@ -47,7 +47,7 @@ void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIMan
 
 void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                       game::GameOverUIManager& screens) {
-    ui::Modal modal = ui::modalCard(scene, canvas, "Continue Panel", 820);
+    ui::Modal modal = ui::modal(scene, canvas, "Continue Panel", {880, 820}, 0.6f);
     eng::GameObject& cardObj = *modal.card;
     ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -120}, {800, 130}}, "Continue?", 96, p::textLight);
     ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -240}, {800, 90}}, "Watch a short video to fly on", 46,
@@ -66,7 +66,7 @@ void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameMana
 
 void addFinalPanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                    game::GameOverUIManager& screens) {
-    ui::Modal modal = ui::modalCard(scene, canvas, "Game Over Panel", 1040);
+    ui::Modal modal = ui::modal(scene, canvas, "Game Over Panel", {880, 1040}, 0.6f);
     eng::GameObject& cardObj = *modal.card;
     // A tap anywhere but on the menu button plays again: the card lets taps through to the layer.
     cardObj.getComponent<eng::Image>()->raycastTarget = false;

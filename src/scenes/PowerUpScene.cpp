@@ -37,15 +37,6 @@ constexpr Vec2 kButtonAnchor{0, 0};
 constexpr float kButtonShownX = 120, kButtonHiddenX = -160;
 constexpr float kButtonSize = 170;
 
-eng::Image& spriteImage(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                        eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 struct ButtonSpec {
     const char* name;
     float y;
@@ -66,7 +57,7 @@ eng::Button& addPowerUpButton(eng::Scene& scene, eng::GameObject& layer, const B
                    spec.face, std::move(press));
     b.gameObject().getComponent<eng::Image>()->outlineColor = eng::lerp(spec.face, Color{1, 1, 1, 1}, 0.45f);
     b.gameObject().getComponent<eng::Image>()->outlineWidth = 6;
-    spriteImage(scene, b.gameObject(), name + " Icon", {{0.5f, 0.5f}, {}, {120, 120}}, spec.icon);
+    ui::picture(scene, b.gameObject(), name + " Icon", {{0.5f, 0.5f}, {}, {120, 120}}, spec.icon);
     auto& pb = b.gameObject().addComponent<game::PowerUpButton>();
     pb.show = &shown;
     pb.hide = &hidden;
@@ -113,7 +104,7 @@ void addRepellerInfo(eng::Scene& scene, eng::GameObject& layer, game::PowerUpAst
     eng::Image& info = ui::panel(scene, layer, "Repeller Info", {{0.5f, 1}, {0, -290}, {300, 110}}, p::panel, 55);
     info.outlineColor = Color::rgb(0xb08cff, 0.8f);
     info.outlineWidth = 4;
-    spriteImage(scene, info.gameObject(), "Repeller Info Icon", {{0, 0.5f}, {62, 0}, {84, 84}}, art::repellerIcon());
+    ui::picture(scene, info.gameObject(), "Repeller Info Icon", {{0, 0.5f}, {62, 0}, {84, 84}}, art::repellerIcon());
     auto& text = ui::label(scene, info.gameObject(), "Repeller Countdown", {{0.5f, 0.5f}, {40, 2}, {180, 100}}, "", 64,
                            p::textLight);
     repeller.info = &info.gameObject();
@@ -177,7 +168,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     laser.laser_prefab = laserBeamTemplate();
     laser.asteroid_manager = parts.asteroidManager;
     eng::Button& laserButton =
-        addPowerUpButton(scene, layer, {"Laser Button", 560, Color::rgb(0xc9344f), art::laserIcon()},
+        addPowerUpButton(scene, layer, {"Laser Button", 680, Color::rgb(0xc9344f), art::laserIcon()},
                          [&facade] { facade.ActivateLaser(); });
     laser.button = &laserButton;
     eng::Image& badge = ui::panel(scene, laserButton.gameObject(), "Laser Charges Badge",
@@ -191,7 +182,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     shield.debug = t.immunity.debug;
     shield.deactivationTime = t.immunity.deactivationTime;
     shield.image = &addShield(scene, holder);
-    shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 370, Color::rgb(0x2b8fb8), art::shieldIcon()},
+    shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 490, Color::rgb(0x2b8fb8), art::shieldIcon()},
                                       [&facade] { facade.ActivateImmunity(); });
 
     auto& repeller = holder.addComponent<game::PowerUpAsteroidRepeller>();
@@ -199,7 +190,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     repeller.duration = t.repeller.duration;
     repeller.powerup = &addForceField(scene, holder);
     repeller.button =
-        &addPowerUpButton(scene, layer, {"Repeller Button", 180, Color::rgb(0x6a4fc9), art::repellerIcon()},
+        &addPowerUpButton(scene, layer, {"Repeller Button", 300, Color::rgb(0x6a4fc9), art::repellerIcon()},
                           [&facade] { facade.ActivateMagnet(); });
     addRepellerInfo(scene, layer, repeller);
 }

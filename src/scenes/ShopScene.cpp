@@ -3,9 +3,9 @@
 #include "flow/GameManager.h"
 #include "flow/UImanager.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "powerups/ShopBalanceLabel.h"
 #include "powerups/ShopManager.h"
+#include "powerups/ShopTimeHold.h"
 #include "scenes/Palette.h"
 #include "scenes/PowerUpArt.h"
 #include "scenes/UiKit.h"
@@ -20,18 +20,9 @@ namespace p = palette;
 
 constexpr Vec2 kProductSize{400, 420};
 // The shop button rests at the right edge, under the pause button; hidden, it waits past the edge.
-constexpr Vec2 kButtonAnchor{1, 0.5f};
-constexpr Vec2 kButtonShown{-120, 330};
-constexpr Vec2 kButtonHidden{160, 330};
-
-eng::Image& spriteImage(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                        eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
+constexpr Vec2 kButtonAnchor{1, 1};
+constexpr Vec2 kButtonShown{-120, -430};
+constexpr Vec2 kButtonHidden{160, -430};
 
 struct Product {
     const char* panelName; // the name the shop grants by
@@ -45,24 +36,24 @@ struct Product {
 // and label on it white (bright) or faded white (greyed).
 eng::GameObject& addProduct(eng::Scene& scene, eng::GameObject& card, const Product& product, Vec2 at,
                             game::ShopManager& shop) {
-    eng::Image& back = spriteImage(scene, card, product.panelName, {{0.5f, 0.5f}, at, kProductSize},
+    eng::Image& back = ui::picture(scene, card, product.panelName, {{0.5f, 0.5f}, at, kProductSize},
                                    art::roundedPanel(kProductSize, 40, p::spaceMid, p::panelEdge));
     back.preserveAspect = false;
     eng::GameObject& o = back.gameObject();
-    spriteImage(scene, o, std::string(product.panelName) + " Icon", {{0.5f, 0.5f}, {0, 118}, {170, 170}}, product.icon);
-    ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 6}, {380, 60}}, product.title, 48,
-              p::textLight);
-    auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -44}, {360, 44}},
+    ui::picture(scene, o, std::string(product.panelName) + " Icon", {{0.5f, 0.5f}, {0, 122}, {160, 160}}, product.icon);
+    ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 14}, {380, 60}}, product.title,
+              46, p::textLight);
+    auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -34}, {360, 40}},
                             product.blurb, 30, p::textLight);
     blurb.shrinkToFit = true;
-    spriteImage(scene, o, std::string(product.panelName) + " Cube", {{0.5f, 0.5f}, {-54, -100}, {52, 52}},
+    ui::picture(scene, o, std::string(product.panelName) + " Cube", {{0.5f, 0.5f}, {-54, -86}, {48, 48}},
                 art::priceCubeIcon());
-    auto& price = ui::label(scene, o, "Price", {{0.5f, 0.5f}, {30, -100}, {120, 60}}, "", 44, p::textLight);
+    auto& price = ui::label(scene, o, "Price", {{0.5f, 0.5f}, {30, -86}, {120, 56}}, "", 40, p::textLight);
     price.alignment = eng::TextAlign::Left;
 
-    const Vec2 buySize{280, 86};
+    const Vec2 buySize{280, 80};
     eng::Image& face =
-        spriteImage(scene, o, std::string(product.panelName) + " Buy", {{0.5f, 0.5f}, {0, -160}, buySize},
+        ui::picture(scene, o, std::string(product.panelName) + " Buy", {{0.5f, 0.5f}, {0, -158}, buySize},
                     art::roundedPanel(buySize, buySize.y * 0.5f, p::accent, p::accent));
     face.preserveAspect = false;
     face.raycastTarget = true;
@@ -78,12 +69,9 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
     eng::GameObject& hud = *parts.uiCanvas;
     ui::group(scene, hud, "Shop button show location", {kButtonAnchor, kButtonShown, {10, 10}});
     ui::group(scene, hud, "Shop button hide location", {kButtonAnchor, kButtonHidden, {10, 10}});
-    eng::Button& button =
-        ui::button(scene, hud, "Shop Button", {kButtonAnchor, kButtonHidden, {190, 190}}, "", p::accentWarm, [&shop] {
-            eng::Time::setTimeScale(0); // nothing moves while the player shops
-            shop.ShowShop(true);
-        });
-    spriteImage(scene, button.gameObject(), "Shop Button Cart", {{0.5f, 0.5f}, {0, 18}, {110, 110}}, art::cartIcon());
+    eng::Button& button = ui::button(scene, hud, "Shop Button", {kButtonAnchor, kButtonHidden, {190, 190}}, "",
+                                     p::accentWarm, [&shop] { shop.ShowShop(true); });
+    ui::picture(scene, button.gameObject(), "Shop Button Cart", {{0.5f, 0.5f}, {0, 18}, {110, 110}}, art::cartIcon());
     ui::label(scene, button.gameObject(), "Shop Button Label", {{0.5f, 0.5f}, {0, -52}, {190, 50}}, "SHOP", 36,
               p::textLight);
     // Just behind the pause overlay, so a paused game covers it.
@@ -94,19 +82,15 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
 }
 
 void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& shop) {
-    eng::GameObject& panel = ui::fullScreen(scene, *parts.popupCanvas, "Shop Panel");
-    panel.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.75f);
-    eng::Image& card = ui::panel(scene, panel, "Shop Card", {{0.5f, 0.5f}, {0, 0}, {900, 1180}}, p::panel, 64);
-    card.outlineColor = p::panelEdge;
-    card.outlineWidth = 4;
-    card.shadowColor = p::shadow;
-    card.shadowOffset = {0, -16};
-    eng::GameObject& c = card.gameObject();
+    ui::Modal m = ui::modal(scene, *parts.popupCanvas, "Shop Panel", {900, 1180}, 0.75f);
+    eng::GameObject& panel = *m.layer;
+    panel.addComponent<game::ShopTimeHold>(); // nothing moves while the player shops
+    eng::GameObject& c = *m.card;
     auto& title =
         ui::label(scene, c, "Shop Title", {{0, 1}, {60, -80}, {400, 100}, {0, 0.5f}}, "Shop", 80, p::textLight);
     title.alignment = eng::TextAlign::Left;
     ui::panel(scene, c, "Shop Balance Badge", {{1, 1}, {-170, -80}, {240, 96}}, p::spaceMid, 48);
-    spriteImage(scene, c, "Shop Balance Cube", {{1, 1}, {-240, -80}, {64, 64}}, art::priceCubeIcon());
+    ui::picture(scene, c, "Shop Balance Cube", {{1, 1}, {-240, -80}, {64, 64}}, art::priceCubeIcon());
     auto& balance = ui::label(scene, c, "Shop Balance", {{1, 1}, {-140, -80}, {140, 80}}, "0", 50, p::textLight);
     balance.alignment = eng::TextAlign::Left;
     c.addComponent<game::ShopBalanceLabel>().label = &balance;
@@ -121,10 +105,8 @@ void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& s
     shop.shop_magnet = &addProduct(scene, c, {"Magnet", "magnet", "Repeller", "Keeps rocks away", art::repellerIcon()},
                                    {col, bottom}, shop);
 
-    ui::button(scene, c, "Shop Close Button", {{0.5f, 0}, {0, 75}, {480, 110}}, "Close", p::buttonBlue, [&shop] {
-        shop.ShowShop(false);
-        eng::Time::setTimeScale(1);
-    });
+    ui::button(scene, c, "Shop Close Button", {{0.5f, 0}, {0, 75}, {480, 110}}, "Close", p::buttonBlue,
+               [&shop] { shop.ShowShop(false); });
     shop.shop = &panel;
     panel.setActive(false);
 }

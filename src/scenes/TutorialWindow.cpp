@@ -75,21 +75,12 @@ eng::SpritePtr lampKeyArt(eng::Color c) {
     return s;
 }
 
-eng::Image& art(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const ui::Place& place,
-                eng::SpritePtr sprite) {
-    eng::Image& img = ui::panel(scene, parent, name, place, {1, 1, 1, 1}, 0);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 void addStep(eng::Scene& scene, eng::GameObject& card, int row, const std::string& text, eng::SpritePtr sprite) {
     const float y = 320 - 230.f * static_cast<float>(row);
     ui::panel(scene, card, "Tutorial Step " + std::to_string(row + 1), {{0.5f, 0.5f}, {0, y}, {820, 210}},
               p::spaceMid.withAlpha(0.8f), 36);
-    art(scene, card, "Tutorial Art " + std::to_string(row + 1), {{0.5f, 0.5f}, {-300, y}, {200, 200}},
-        std::move(sprite));
+    ui::picture(scene, card, "Tutorial Art " + std::to_string(row + 1), {{0.5f, 0.5f}, {-300, y}, {200, 200}},
+                std::move(sprite));
     auto& label = ui::label(scene, card, "Tutorial Text " + std::to_string(row + 1),
                             {{0.5f, 0.5f}, {100, y}, {560, 200}}, text, 50, p::textLight);
     label.wrap = true;
@@ -101,14 +92,9 @@ void addStep(eng::Scene& scene, eng::GameObject& card, int row, const std::strin
 
 eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, game::GameManager& gm,
                                    game::UImanager& uiManager) {
-    eng::GameObject& window = ui::fullScreen(scene, parent, "Tutorial Window");
-    window.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.7f); // dims and catches touches
-    eng::Image& card = ui::panel(scene, window, "Tutorial Card", {{0.5f, 0.5f}, {0, 0}, {900, 1150}}, p::panel, 64);
-    card.outlineColor = p::panelEdge;
-    card.outlineWidth = 4;
-    card.shadowColor = p::shadow;
-    card.shadowOffset = {0, -16};
-    eng::GameObject& c = card.gameObject();
+    ui::Modal m = ui::modal(scene, parent, "Tutorial Window", {900, 1150}, 0.7f);
+    eng::GameObject& window = *m.layer;
+    eng::GameObject& c = *m.card;
     ui::label(scene, c, "Tutorial Title", {{0.5f, 1}, {0, -95}, {820, 110}}, "How to fly", 84, p::textLight);
 
     addStep(scene, c, 0, "Tap, then press and hold to fire the engine", tapHoldArt());
@@ -116,8 +102,8 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
     addStep(scene, c, 2, "Land slowly and upright on the legs", landArt());
     // The lamp key: red too fast, green slow enough.
     const float keyY = -310;
-    art(scene, c, "Lamp Red", {{0.5f, 0.5f}, {-380, keyY}, {56, 56}}, lampKeyArt(kRedLight));
-    art(scene, c, "Lamp Green", {{0.5f, 0.5f}, {-320, keyY}, {56, 56}}, lampKeyArt(kGreenLight));
+    ui::picture(scene, c, "Lamp Red", {{0.5f, 0.5f}, {-380, keyY}, {56, 56}}, lampKeyArt(kRedLight));
+    ui::picture(scene, c, "Lamp Green", {{0.5f, 0.5f}, {-320, keyY}, {56, 56}}, lampKeyArt(kGreenLight));
     auto& key = ui::label(scene, c, "Tutorial Lamp Text", {{0.5f, 0.5f}, {60, keyY}, {660, 110}},
                           "The light on the rocket turns green when you are slow enough to land", 40, p::textMuted);
     key.wrap = true;

@@ -66,6 +66,17 @@ eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& 
     return t;
 }
 
+Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim) {
+    eng::GameObject& layer = fullScreen(scene, parent, name);
+    layer.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(dim);
+    eng::Image& card = panel(scene, layer, name + " Card", {{0.5f, 0.5f}, {0, 0}, size}, palette::panel, 64);
+    card.outlineColor = palette::panelEdge;
+    card.outlineWidth = 4;
+    card.shadowColor = palette::shadow;
+    card.shadowOffset = {0, -16};
+    return {&layer, &card.gameObject()};
+}
+
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick) {
     eng::Image& face = panel(scene, parent, name, place, color, place.size.y * 0.5f);
@@ -80,17 +91,6 @@ eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::strin
         label(scene, o, name + " Label", {{0.5f, 0.5f}, {0, 4}, place.size}, caption, place.size.y * 0.42f,
               palette::textLight);
     return b;
-}
-
-Modal modalCard(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height) {
-    eng::GameObject& root = fullScreen(scene, parent, name);
-    root.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(0.6f);
-    eng::Image& c = panel(scene, root, name + " Card", {{0.5f, 0.5f}, {0, 0}, {880, height}}, palette::panel, 64);
-    c.outlineColor = palette::panelEdge;
-    c.outlineWidth = 4;
-    c.shadowColor = palette::shadow;
-    c.shadowOffset = {0, -16};
-    return {&root, &c.gameObject()};
 }
 
 } // namespace scenes::ui

@@ -30,19 +30,17 @@ eng::Image& panel(eng::Scene& scene, eng::GameObject& parent, const std::string&
                   eng::Color color, float cornerRadius = 48);
 eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                  const std::string& text, float fontSize, eng::Color color = {1, 1, 1, 1});
+// A centred card of `size` on a dimmed layer filling `parent` (the layer takes the touches around the card).
+struct Modal {
+    eng::GameObject* layer;
+    eng::GameObject* card;
+};
+Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim);
 // A picture: a sprite kept in proportion inside the rect; it takes no touches.
 eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     eng::SpritePtr sprite);
 // A rounded button with a caption; `onClick` runs on a tap.
 eng::Button& button(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     const std::string& caption, eng::Color color, std::function<void()> onClick);
-
-// A card in the middle of a dimmed full-screen layer; the layer is what is
-// switched on and off.
-struct Modal {
-    eng::GameObject* layer;
-    eng::GameObject* card;
-};
-Modal modalCard(eng::Scene& scene, eng::GameObject& parent, const std::string& name, float height);
 
 } // namespace scenes::ui

@@ -128,8 +128,8 @@ void PlatformManager::SpawnPlatform(eng::Vec3 offset) {
         root = &scene().instantiate(planetSystem, at, 0, group);
         if (auto* system = root->getComponent<PlanetSystem>()) system->SetActiveMoons(planetsSpawnedCount);
         planetsSpawnedCount += 1;
-        CheckIfGiveFreeFuel(); // a can for the long way out to the planet
         moveClear(*root, offset, planetDue);
+        CheckIfGiveFreeFuel(); // a can for the long way out to the planet
     } else {
         root = &scene().instantiate(platform_base, at, 0, group);
         moveClear(*root, offset, planetDue);

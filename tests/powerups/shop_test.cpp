@@ -54,6 +54,9 @@ TEST_F(Shop, PricesShowOnEachProductAndWhatCannotBeAffordedIsGreyed) {
             EXPECT_TRUE(greyed(c.product));
     }
     EXPECT_EQ(engine->time().timeScale, 0) << "the run goes on behind the open shop";
+    gm().onApplicationFocus(true); // resumes the game, but not behind the open shop
+    frames(1);
+    EXPECT_EQ(engine->time().timeScale, 0);
     tap(object("Shop Close Button"));
     EXPECT_FALSE(shop().shop->activeSelf());
     EXPECT_EQ(engine->time().timeScale, 1);

@@ -21,8 +21,8 @@ struct LaserTuning {
     float cooldown = 2;
     float duration = 0.35f;     // the beam's shown time
     float destroy_delay = 0.3f; // its fade after that
-    int resolution = 90;        // beam particles between the rocket and the target
-    float particleSize = 0.5f;
+    int resolution = 40;        // beam particles between the rocket and the target
+    float particleSize = 0.7f;
 };
 
 struct ImmunityTuning {

@@ -131,8 +131,10 @@ void RewardedAdsManager::AdClosed() {
     ads->RewardPlayer();
 }
 
-void RewardedAdsManager::ImpressionEvent(const std::string& adUnit, const nlohmann::json* data) {
-    eng::Log::info("Impression event from ad unit id " + adUnit + " " + (data ? data->dump(4) : "null"));
+void RewardedAdsManager::ImpressionEvent(const std::string&, const nlohmann::json* data) {
+    // The ad unit is a deployment secret: the line names where it is set, not its value.
+    eng::Log::info(std::string("Impression event from ad unit id (setting \"adUnitId\") ") +
+                   (data ? data->dump(4) : "null"));
 }
 
 bool RewardedAdsManager::IsUnavailable() const {
@@ -150,7 +152,6 @@ void RewardedAdsManager::writeReport(nlohmann::json& game) const {
     nlohmann::json a;
     a["state"] = eng::adStateName(GetAdState());
     a["source"] = source == Info::Source::Continue ? "Continue" : "BonusCubes";
-    a["adUnitId"] = adUnitId;
     a["unavailable"] = IsUnavailable();
     game["ad"] = std::move(a);
 }

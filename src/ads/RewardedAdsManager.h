@@ -19,8 +19,9 @@ namespace game {
 class RewardedAdsManager : public eng::Component {
 public:
     std::shared_ptr<eng::RewardedAd> ad; // empty until start-up has completed
-    std::string adUnitId = "Android_Rewarded";
-    std::string gameId; // editor-set: the deployment's ads game identifier
+    // Both from the deployment settings; neither is built in nor logged.
+    std::string adUnitId;
+    std::string gameId;
     static eng::Ref<eng::GameObject> instance;
     Info::Source source = Info::Source::Continue;
     // Scene wiring: a show that failed (the error popup).

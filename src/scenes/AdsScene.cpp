@@ -12,7 +12,6 @@
 #include "scenes/AdsSceneArt.h"
 #include "scenes/AdsSceneBuilders.h"
 #include "scenes/Palette.h"
-#include "scenes/tuning/AdsTuning.h"
 
 namespace scenes {
 namespace {
@@ -63,7 +62,7 @@ void addAds(eng::Scene& scene, GameSceneParts& parts) {
     scene.createObject("AdManager").addComponent<game::AdsManager>();
 
     auto& rewarded = scene.createObject("RewardedAdsManager").addComponent<game::RewardedAdsManager>();
-    rewarded.adUnitId = tuning::ads.adUnitId;
+    rewarded.adUnitId = eng::DeploymentSettings::shared().adUnitId;
     rewarded.gameId = eng::DeploymentSettings::shared().adsGameId;
     // A show that fails swaps the offer for the error popup.
     rewarded.onShowFailed.add([&ui, &scene] {

@@ -9,6 +9,8 @@
 
 #include "AdsFixture.h"
 #include "ads/AdsManager.h"
+#include "platform/core/Log.h"
+#include "platform/services/DeploymentSettings.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ protected:
 };
 
 TEST_F(RewardedAds, AVideoAfterACrashContinuesTheRunOnceWithTheRocketAtRestOnItsPlatform) {
+    eng::LogCapture log;
     loadPlayableGame();
     game::Platform& first = newestPlatform();
     landOn(first);
@@ -59,6 +62,13 @@ TEST_F(RewardedAds, AVideoAfterACrashContinuesTheRunOnceWithTheRocketAtRestOnIts
     EXPECT_LT(std::abs(rocketObject->transform().position().x - first.transform().position().x), 1.5f);
     EXPECT_EQ(rewardsGranted(), 1);
     EXPECT_EQ(rewarded().GetAdState(), eng::AdState::Loaded) << "the next ad loads by itself";
+    // The deployment's ad identifiers reach the service, never the log.
+    const eng::DeploymentSettings& deployment = eng::DeploymentSettings::shared();
+    ASSERT_FALSE(deployment.adsGameId.empty());
+    ASSERT_FALSE(deployment.adUnitId.empty());
+    EXPECT_TRUE(log.contains("Impression event from ad unit id"));
+    EXPECT_FALSE(log.contains(deployment.adsGameId));
+    EXPECT_FALSE(log.contains(deployment.adUnitId));
 
     // One continue per run: the next crash ends it.
     crashRocket();

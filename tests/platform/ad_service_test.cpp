@@ -95,10 +95,17 @@ TEST(LocalAdsSettingsTest, BadValuesAreNamedAndTheDefaultsKept) {
 
     const DeploymentSettings read = DeploymentSettings::fromJson(
         nlohmann::json::parse(
-            R"({"adsGameId": "7654321", "localAds": {"noFill": true, "adSeconds": 8, "skippable": true, "loadFailure": "offline"}})"),
+            R"({"adsGameId": "7654321", "adUnitId": "Rewarded_Test", "localAds": {"noFill": true, "adSeconds": 8, "skippable": true, "loadFailure": "offline"}})"),
         "test.json");
+    for (const char* badUnit : {R"({"adUnitId": ""})", R"({"adUnitId": "two words"})", R"({"adUnitId": 12})"}) {
+        LogCapture log;
+        const DeploymentSettings bad = DeploymentSettings::fromJson(nlohmann::json::parse(badUnit), "test.json");
+        EXPECT_TRUE(bad.adUnitId.empty()) << badUnit;
+        EXPECT_TRUE(log.contains("\"adUnitId\"")) << badUnit;
+    }
     Log::setEcho(true);
     EXPECT_EQ(read.adsGameId, "7654321");
+    EXPECT_EQ(read.adUnitId, "Rewarded_Test");
     EXPECT_TRUE(read.localAds.noFill);
     EXPECT_EQ(read.localAds.adSeconds, 8);
     EXPECT_TRUE(read.localAds.skippable);
@@ -144,8 +151,7 @@ TEST_F(AdServiceTest, AShownAdEarnsItsRewardAtTheEndClosesAndReloadsItself) {
     AdService::shared().subscribeImpressions([&](const std::string& unit, const nlohmann::json* data) {
         ++impressions;
         EXPECT_EQ(unit, "Android_Rewarded");
-        ASSERT_TRUE(data);
-        EXPECT_EQ((*data)["adUnitId"], "Android_Rewarded");
+        EXPECT_TRUE(data);
     });
     int loads = 0;
     ad->load([&](const std::optional<AdLoadError>& f) { loads += f ? 100 : 1; });
@@ -232,6 +238,11 @@ TEST_F(AdServiceTest, WithoutAViewOrAStartedServiceNothingShows) {
     EXPECT_NE(loadMessage.find("not been started"), std::string::npos);
 
     auto started = startedAd();
+    auto unnamed = AdService::shared().createRewardedAd("");
+    unnamed->load([&](const std::optional<AdLoadError>& f) { loadMessage = f ? f->message : ""; });
+    seconds(0.6);
+    EXPECT_NE(loadMessage.find("\"adUnitId\""), std::string::npos) << "no ad unit set: " << loadMessage;
+
     started->load({});
     seconds(0.6);
     AdService::shared().setPresenter(nullptr);

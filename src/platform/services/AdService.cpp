@@ -46,7 +46,8 @@ void AdService::initialize(const AdsInitOptions& options, InitDone done) {
     if (!s.startUpFailure.empty())
         failure = AdsInitError{s.startUpFailure};
     else if (!DeploymentSettings::isValidAdsGameId(options.gameId))
-        failure = AdsInitError{"the ads game identifier \"" + options.gameId + "\" is not seven decimal digits"};
+        // The identifier itself stays out of the message: it ends up in the log.
+        failure = AdsInitError{"the ads game identifier is not seven decimal digits (setting \"adsGameId\")"};
     deliverAfter(s.startUpLatencySeconds, [this, failure, done = std::move(done)] {
         if (failure)
             startUpFailure_ = failure->message;
@@ -73,7 +74,6 @@ void AdService::unsubscribeImpressions(int id) {
 void AdService::publishImpression(const std::string& adUnitId) {
     nlohmann::json data;
     data["impressionId"] = ++impressions_;
-    data["adUnitId"] = adUnitId;
     data["adSourceName"] = "Skyhop house ad";
     data["adFormat"] = "rewarded";
     data["revenue"] = 0.0;
@@ -120,8 +120,10 @@ void RewardedAd::load(LoadDone done) {
     std::optional<AdLoadError> failure;
     if (!service.initialized())
         failure = AdLoadError{AdLoadErrorKind::NotInitialized, "the ad service has not been started"};
+    else if (adUnitId_.empty())
+        failure = AdLoadError{AdLoadErrorKind::InvalidAdUnit, "no ad unit is set (setting \"adUnitId\")"};
     else if (s.noFill)
-        failure = AdLoadError{AdLoadErrorKind::NoFill, "No fill: no ad is available for " + adUnitId_};
+        failure = AdLoadError{AdLoadErrorKind::NoFill, "No fill: no ad is available for this ad unit"};
     else if (!s.loadFailure.empty())
         failure = AdLoadError{AdLoadErrorKind::NetworkError, s.loadFailure};
     state_ = AdState::Loading;

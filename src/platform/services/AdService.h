@@ -33,7 +33,7 @@ struct AdsInitError {
     std::string message;
 };
 
-enum class AdLoadErrorKind { NoFill, NetworkError, NotInitialized, AdShowing };
+enum class AdLoadErrorKind { NoFill, NetworkError, NotInitialized, AdShowing, InvalidAdUnit };
 struct AdLoadError {
     AdLoadErrorKind kind = AdLoadErrorKind::NetworkError;
     std::string message;

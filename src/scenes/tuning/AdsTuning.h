@@ -4,7 +4,6 @@
 namespace scenes::tuning {
 
 struct AdsTuning {
-    const char* adUnitId = "Android_Rewarded";
     float sponsorRotationSpeed = 40.0f; // degrees per second, counter-clockwise
     float sponsorColliderRadius = 0.45f;
     // Cube controls on the bonus-cubes popup; the accept control opens after the third.

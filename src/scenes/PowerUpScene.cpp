@@ -155,9 +155,6 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     hum.setVolume(0.6f);
 
     eng::GameObject& layer = ui::fullScreen(scene, *parts.uiCanvas, "Power-up Buttons");
-    // Just behind the pause overlay, so a paused game covers them.
-    if (parts.gameManager->pauseScreen)
-        layer.transform().setSiblingIndex(parts.gameManager->pauseScreen->transform().siblingIndex());
 
     auto& facade = holder.addComponent<game::PowerUpManager>();
     auto& laser = holder.addComponent<game::PowerUpLaser>();

@@ -74,9 +74,6 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
     ui::picture(scene, button.gameObject(), "Shop Button Cart", {{0.5f, 0.5f}, {0, 18}, {110, 110}}, art::cartIcon());
     ui::label(scene, button.gameObject(), "Shop Button Label", {{0.5f, 0.5f}, {0, -52}, {190, 50}}, "SHOP", 36,
               p::textLight);
-    // Just behind the pause overlay, so a paused game covers it.
-    if (parts.gameManager->pauseScreen)
-        button.transform().setSiblingIndex(parts.gameManager->pauseScreen->transform().siblingIndex());
     shop.shop_button = &button;
     uiManager.shop_manager = &shop;
 }

@@ -81,7 +81,8 @@ TEST_F(Run, TheBestScoreRisesOnlyWhenTheScorePassesIt) {
     EXPECT_EQ(label("Score"), "4");
     EXPECT_EQ(label("HighScore"), "Best: 4");
     EXPECT_EQ(stats().total_score, totalBefore + 4);
-    EXPECT_FALSE(saved()) << "the best score reaches the file at the next save, not at once";
+    // Closing the tutorial saved once, before these points.
+    EXPECT_TRUE(!saved() || saved()->highScore < 4) << "the best score reaches the file at the next save, not at once";
 }
 
 TEST_F(Run, CubesCountEveryGainOnceAndSpendingNever) {
@@ -139,7 +140,6 @@ TEST_F(Run, SwitchingTheControlsFlipsTheSettingAndTheSteeringSettingItOnlyTheSte
 
 TEST_F(Run, ThePauseButtonPausesAndResumeGoesOnEachPauseRewritesTheSave) {
     loadGame();
-    closeTutorial();
     frames(20);
     gm().AddCubes(4);
     tap(*scene().find("Pause Button"));

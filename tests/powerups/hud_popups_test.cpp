@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(HudPopups, AFirstLaunchOpensTheTutorialAndClosingItIsSavedForGood) {
-    loadGame();
+    loadGameAsOpened();
     eng::GameObject& window = *ui().tutorial_window;
     ASSERT_TRUE(window.activeSelf());
     EXPECT_EQ(text("Tutorial Text 1"), "Tap, then press and hold to fire the engine");

@@ -104,7 +104,6 @@ TEST_F(Controls, HoldingTheThrustTouchClearsTheSpinEveryFrame) {
 
 TEST_F(Controls, OnTheHudATapThenAHeldPressLiftsTheRocketAndALonePressDoesNot) {
     loadGame();
-    closeTutorial();
     frames(30); // settled on the pad
     const eng::Vec2 start = position();
     const eng::Vec2 finger{540, 1300}; // open screen, away from the HUD's buttons and gauge

@@ -90,14 +90,19 @@ protected:
 
     // --- the full "Game" scene --------------------------------------------
 
+    // A run as the player starts playing it: the tutorial that a first launch
+    // opens over the HUD is closed the way a player closes it.
     void loadGame() {
+        loadGameAsOpened();
+        closeTutorial();
+    }
+    // A run as it opens, the tutorial still up on a first launch.
+    void loadGameAsOpened() {
         engine->loadSceneNow("Game");
         frames(1);
         rocketObject = scene().findWithTag("Player");
         ASSERT_TRUE(rocketObject) << "nothing tagged \"Player\" in the Game scene";
     }
-
-    // A first launch opens the tutorial over the HUD; a player closes it before playing.
     void closeTutorial() {
         if (eng::GameObject* close = scene().find("Tutorial Close Button")) tap(*close);
     }

@@ -19,12 +19,6 @@ namespace testing_support {
 
 class AdsFixture : public GameFixture {
 protected:
-    // The Game scene with the tutorial already done, so nothing covers the HUD.
-    void loadPlayableGame() {
-        loadGame();
-        if (auto* ui = scene().findObjectOfType<game::UImanager>()) ui->HideTutorial();
-    }
-
     eng::GameObject& object(const std::string& name) {
         eng::GameObject* o = scene().find(name);
         if (!o) throw std::runtime_error("no active object named " + name);

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(RewardedAds, AVideoAfterACrashContinuesTheRunOnceWithTheRocketAtRestOnItsPlatform) {
     eng::LogCapture log;
-    loadPlayableGame();
+    loadGame();
     game::Platform& first = newestPlatform();
     landOn(first);
     ASSERT_EQ(gm().GetScore(), 1);
@@ -95,14 +95,13 @@ TEST_F(RewardedAds, TheContinueBringsTheRocketBackAfterEveryKindOfCrash) {
              runUntil([this] { return !rocketAlive(); }, 3);
          }},
     };
-    loadPlayableGame();
+    loadGame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (&c != &cases[0]) {
             gm().ResetGame();
             frames(2);
             rocketObject = scene().findWithTag("Player");
-            if (auto* ui = scene().findObjectOfType<game::UImanager>()) ui->HideTutorial();
         }
         std::vector<game::AdsManager*> dispatchers;
         scene().findObjectsOfType(dispatchers);
@@ -132,7 +131,7 @@ TEST_F(RewardedAds, TheWatchButtonWaitsForTheAdAndASecondShowRequestGrantsNothin
     eng::LocalAdsSettings slow = quickAds();
     slow.loadLatencySeconds = 30;
     eng::AdService::shared().overrideSettings(slow);
-    loadPlayableGame();
+    loadGame();
     landOn(newestPlatform());
     crashIntoContinuePanel();
 
@@ -158,7 +157,7 @@ TEST_F(RewardedAds, ClosingASkippableAdEarlyEarnsNothingAndTheNextFullViewContin
     skippable.skippable = true;
     skippable.adSeconds = 3;
     eng::AdService::shared().overrideSettings(skippable);
-    loadPlayableGame();
+    loadGame();
     landOn(newestPlatform());
     crashIntoContinuePanel();
 
@@ -184,7 +183,7 @@ TEST_F(RewardedAds, ClosingASkippableAdEarlyEarnsNothingAndTheNextFullViewContin
 }
 
 TEST_F(RewardedAds, ASponsorPlatformGrantsBonusCubesOnceAndThenIsAnOrdinaryPlatform) {
-    loadPlayableGame();
+    loadGame();
     game::Platform& p = sponsorPlatform();
     game::SponsorShip* ship = shipOf(p);
     ASSERT_TRUE(ship);
@@ -267,7 +266,7 @@ TEST_F(RewardedAds, EveryFailureOfTheServiceLeavesTheGamePlayableAndGrantsNothin
         c.set(s);
         eng::AdService::shared().reset();
         eng::AdService::shared().overrideSettings(s);
-        loadPlayableGame();
+        loadGame();
         game::Platform& p = sponsorPlatform();
         landOn(p);
         const int cubes = gm().cubes;

@@ -34,9 +34,9 @@ void addCard(eng::Scene& scene, eng::GameObject& root, game::HouseAdView& view) 
     ui::picture(scene, c, "House Ad Pad", {{0.5f, 0.5f}, {0, -40}, {420, 420}}, art::houseAdPad());
     eng::Image& rocket =
         ui::picture(scene, c, "House Ad Rocket", {{0.5f, 0.5f}, {-40, 170}, {300, 300}}, art::houseAdRocket());
-    swing(rocket.gameObject(), {-40, 60, 0}, bob);
+    swing(rocket.gameObject(), {-40, 110, 0}, bob); // hovers over the pad, never sinks into it
 
-    ui::label(scene, c, "House Ad Title", {{0.5f, 0}, {0, 420}, {860, 170}}, "SKYHOP", 150, p::textLight);
+    ui::label(scene, c, "House Ad Title", {{0.5f, 0}, {0, 440}, {860, 170}}, "SKYHOP", 150, p::textLight);
     eng::Text& line = ui::label(scene, c, "House Ad Line", {{0.5f, 0}, {0, 300}, {800, 120}},
                                 "Hop from platform to platform. Land soft, fly far!", 48, p::textMuted);
     line.wrap = true;
@@ -54,7 +54,7 @@ void addTopBar(eng::Scene& scene, eng::GameObject& root, game::HouseAdView& view
     ui::label(scene, badge.gameObject(), "House Ad Badge Text", {{0.5f, 0.5f}, {0, 2}, {120, 70}}, "AD", 40,
               p::spaceDeep);
     eng::Text& countdown =
-        ui::label(scene, root, "House Ad Countdown", {{1, 1}, {-330, -90}, {400, 80}}, "", 46, p::textLight);
+        ui::label(scene, root, "House Ad Countdown", {{0.5f, 1}, {0, -90}, {560, 80}}, "", 46, p::textLight);
     eng::Button& close = ui::button(scene, root, "House Ad Close", {{1, 1}, {-90, -90}, {110, 110}}, "", p::panel,
                                     [&view] { view.Close(); });
     ui::picture(scene, close.gameObject(), "House Ad Close Cross", {{0.5f, 0.5f}, {}, {80, 80}}, art::closeCross());

@@ -74,7 +74,7 @@ eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, gam
     eng::GameObject& card = *modal.card;
     ui::label(scene, card, "Success Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "Thanks for watching!", 62,
               p::textLight);
-    body(scene, card, "Success Text", -240, "Tap the cubes to collect them");
+    body(scene, card, "Success Text", -240, "Tap at least three cubes to collect them");
 
     auto slots = std::make_shared<std::vector<CubeSlot>>(static_cast<std::size_t>(count));
     const float spacing = 150;

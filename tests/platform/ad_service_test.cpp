@@ -70,15 +70,16 @@ TEST(LocalAdsSettingsTest, BadValuesAreNamedAndTheDefaultsKept) {
     Log::setEcho(false);
     struct Case {
         const char* json;
-        const char* key; // named in the error line
+        const char* key;  // named in the error line
+        const char* kept; // the default, named there too
     };
     const Case cases[] = {
-        {R"({"loadLatencySeconds": -1})", "loadLatencySeconds"},
-        {R"({"startUpLatencySeconds": "soon"})", "startUpLatencySeconds"},
-        {R"({"adSeconds": 0})", "adSeconds"},
-        {R"({"noFill": "yes"})", "noFill"},
-        {R"({"skippable": 1})", "skippable"},
-        {R"({"showFailure": 3})", "showFailure"},
+        {R"({"loadLatencySeconds": -1})", "loadLatencySeconds", "default 1"},
+        {R"({"startUpLatencySeconds": "soon"})", "startUpLatencySeconds", "default 0.3"},
+        {R"({"adSeconds": 0})", "adSeconds", "default 5"},
+        {R"({"noFill": "yes"})", "noFill", "default false"},
+        {R"({"skippable": 1})", "skippable", "default false"},
+        {R"({"showFailure": 3})", "showFailure", "default \"\""},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -86,6 +87,7 @@ TEST(LocalAdsSettingsTest, BadValuesAreNamedAndTheDefaultsKept) {
         readLocalAdsSettings(nlohmann::json::parse(c.json), "test.json", s);
         const LocalAdsSettings defaults;
         EXPECT_TRUE(log.contains(std::string("\"") + c.key + "\"")) << c.json;
+        EXPECT_TRUE(log.contains(c.kept)) << c.json;
         EXPECT_EQ(s.loadLatencySeconds, defaults.loadLatencySeconds) << c.json;
         EXPECT_EQ(s.adSeconds, defaults.adSeconds) << c.json;
         EXPECT_EQ(s.noFill, defaults.noFill) << c.json;

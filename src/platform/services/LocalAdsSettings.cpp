@@ -9,25 +9,28 @@ namespace {
 
 struct Reader {
     const std::string& where;
-    void complain(const std::string& key, const std::string& what) const {
-        Log::error("Deployment settings " + where + ": \"" + key + "\" " + what + "; using the default");
+    // `kept` is the value that stays, written as in the file.
+    void complain(const std::string& key, const std::string& what, const std::string& kept) const {
+        Log::error("Deployment settings " + where + ": \"" + key + "\" " + what + "; using the default " + kept);
     }
     void seconds(const std::string& key, const nlohmann::json& v, double low, double high, double& out) const {
         if (!v.is_number() || v.get<double>() < low || v.get<double>() > high)
-            complain(key, "must be a number of seconds from " + std::to_string(static_cast<int>(low)) + " to " +
-                              std::to_string(static_cast<int>(high)));
+            complain(key,
+                     "must be a number of seconds from " + std::to_string(static_cast<int>(low)) + " to " +
+                         std::to_string(static_cast<int>(high)),
+                     nlohmann::json(out).dump());
         else
             out = v.get<double>();
     }
     void text(const std::string& key, const nlohmann::json& v, std::string& out) const {
         if (!v.is_string())
-            complain(key, "must be a text (empty: no failure)");
+            complain(key, "must be a text (empty: no failure)", nlohmann::json(out).dump());
         else
             out = v.get<std::string>();
     }
     void flag(const std::string& key, const nlohmann::json& v, bool& out) const {
         if (!v.is_boolean())
-            complain(key, "must be true or false");
+            complain(key, "must be true or false", out ? "true" : "false");
         else
             out = v.get<bool>();
     }

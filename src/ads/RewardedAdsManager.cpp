@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/AdsManager.h"
+#include "ads/ImpressionLine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -132,9 +133,7 @@ void RewardedAdsManager::AdClosed() {
 }
 
 void RewardedAdsManager::ImpressionEvent(const std::string&, const nlohmann::json* data) {
-    // The ad unit is a deployment secret: the line names where it is set, not its value.
-    eng::Log::info(std::string("Impression event from ad unit id (setting \"adUnitId\") ") +
-                   (data ? data->dump(4) : "null"));
+    eng::Log::info(impressionLine(data, " "));
 }
 
 bool RewardedAdsManager::IsUnavailable() const {

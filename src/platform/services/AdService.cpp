@@ -40,14 +40,28 @@ const LocalAdsSettings& AdService::settings() const {
     return override_ ? *override_ : DeploymentSettings::shared().localAds;
 }
 
+const char* adsInitErrorKindName(AdsInitErrorKind kind) {
+    switch (kind) {
+    case AdsInitErrorKind::Unknown:
+        return "Unknown";
+    case AdsInitErrorKind::InternalError:
+        return "InternalError";
+    case AdsInitErrorKind::InvalidArgument:
+        return "InvalidArgument";
+    }
+    return "Unknown";
+}
+
 void AdService::initialize(const AdsInitOptions& options, InitDone done) {
     const LocalAdsSettings& s = settings();
+    const std::string& gameId = options.gameId.empty() ? DeploymentSettings::shared().adsGameId : options.gameId;
     std::optional<AdsInitError> failure;
     if (!s.startUpFailure.empty())
-        failure = AdsInitError{s.startUpFailure};
-    else if (!DeploymentSettings::isValidAdsGameId(options.gameId))
+        failure = AdsInitError{s.startUpFailure, AdsInitErrorKind::InternalError};
+    else if (!DeploymentSettings::isValidAdsGameId(gameId))
         // The identifier itself stays out of the message: it ends up in the log.
-        failure = AdsInitError{"the ads game identifier is not seven decimal digits (setting \"adsGameId\")"};
+        failure = AdsInitError{"the ads game identifier is not seven decimal digits (setting \"adsGameId\")",
+                               AdsInitErrorKind::InvalidArgument};
     deliverAfter(s.startUpLatencySeconds, [this, failure, done = std::move(done)] {
         if (failure)
             startUpFailure_ = failure->message;

@@ -27,10 +27,15 @@ enum class AdState { Unloaded = 0, Loading = 1, Loaded = 2, Showing = 3 };
 const char* adStateName(AdState state);
 
 struct AdsInitOptions {
-    std::string gameId; // the ads game identifier: seven decimal digits
+    // The ads game identifier, seven decimal digits; empty: the deployment's "adsGameId".
+    std::string gameId;
 };
+// The kinds the service attaches to its own start-up failures.
+enum class AdsInitErrorKind { Unknown = 0, InternalError = 1, InvalidArgument = 2 };
+const char* adsInitErrorKindName(AdsInitErrorKind kind);
 struct AdsInitError {
     std::string message;
+    std::optional<AdsInitErrorKind> kind; // none: a failure from outside the service
 };
 
 enum class AdLoadErrorKind { NoFill, NetworkError, NotInitialized, AdShowing, InvalidAdUnit };
@@ -128,7 +133,8 @@ public:
 
     static AdService& shared();
 
-    // Starts the service. Every call completes (or fails) on its own, once.
+    // Starts the service, with options or none. Every call completes (or
+    // fails) on its own, once.
     void initialize(const AdsInitOptions& options, InitDone done);
     bool initialized() const { return initialized_; }
     // The message of the last failed start-up; empty when none failed.

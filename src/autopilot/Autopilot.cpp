@@ -12,6 +12,7 @@ constexpr double kReadScreen = 0.8;
 // Seconds after the end of the last run before the program ends, so the
 // game-over save has happened.
 constexpr double kLinger = 1.5;
+constexpr const char* kTutorialClose = "Tutorial Close Button";
 
 } // namespace
 
@@ -39,7 +40,26 @@ void Autopilot::beforeFrame(eng::Engine& engine, double dt) {
         return;
     }
     overSince_ = -1;
+    if (closeTutorial(engine)) return;
     fly(engine, view, dt);
+}
+
+bool Autopilot::closeTutorial(eng::Engine& engine) {
+    // A first launch opens the tutorial over the run; a person reads it and
+    // closes it before flying.
+    if (!screenCentreOf(engine.scene(), kTutorialClose)) {
+        tutorialSince_ = -1;
+        return false;
+    }
+    if (tutorialSince_ < 0) {
+        tutorialSince_ = now_;
+        hands_.letGo(engine.input());
+    }
+    // Another tap only after the window has had time to go.
+    if (now_ - tutorialSince_ >= kReadScreen && !hands_.tapping() &&
+        hands_.tap(engine.scene(), kTutorialClose, engine.input()))
+        tutorialSince_ = now_;
+    return true;
 }
 
 void Autopilot::fly(eng::Engine& engine, const PilotView& view, double dt) {

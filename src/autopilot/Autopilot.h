@@ -1,7 +1,8 @@
 #pragma once
 // Plays Skyhop like a person: each frame it looks at the game, decides with
 // its skill's limits, and acts through the engine's input only (keys to
-// fly, taps on the game-over screens, "Play again" when the skill plays on).
+// fly, taps on the tutorial's close button and on the game-over screens,
+// "Play again" when the skill plays on).
 // It never moves a body or calls a game operation.
 #include <cstdint>
 
@@ -32,6 +33,8 @@ public:
 private:
     void fly(eng::Engine& engine, const PilotView& view, double dt);
     void afterCrash(eng::Engine& engine);
+    // True while the first-launch tutorial is up (it reads it, then taps its close button).
+    bool closeTutorial(eng::Engine& engine);
 
     PilotSkill skill_;
     FlightBrain brain_;
@@ -41,6 +44,7 @@ private:
     double now_ = 0;
     double overSince_ = -1;
     double nextTapAt_ = 0;
+    double tutorialSince_ = -1;
 };
 
 } // namespace pilot

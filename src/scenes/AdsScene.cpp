@@ -1,6 +1,5 @@
 #include "scenes/AdsScene.h"
 
-#include "ads/AdPopupPause.h"
 #include "ads/AdStatusHint.h"
 #include "ads/AdsManager.h"
 #include "ads/RewardedAdsButton.h"
@@ -8,6 +7,7 @@
 #include "ads/SponsorManager.h"
 #include "flow/GameManager.h"
 #include "flow/UImanager.h"
+#include "flow/WindowTimeHold.h"
 #include "platform/services/DeploymentSettings.h"
 #include "scenes/AdsSceneArt.h"
 #include "scenes/AdsSceneBuilders.h"
@@ -18,11 +18,12 @@ namespace {
 
 namespace p = palette;
 
-// Opposite the shop button, at the same height, so both can show at once.
+// At the top left, under the best score: clear of the shop button and of
+// every card that opens in the middle of the screen.
 eng::GameObject& addBonusButton(eng::Scene& scene, eng::GameObject& canvas, game::UImanager& ui,
                                 game::SponsorManager& sponsors, game::RewardedAdsManager& rewarded,
                                 game::GameManager& gm) {
-    eng::Button& button = ui::button(scene, canvas, "Bonus Button", {{0, 0.5f}, {130, 330}, {200, 200}}, "",
+    eng::Button& button = ui::button(scene, canvas, "Bonus Button", {{0, 1}, {125, -270}, {190, 190}}, "",
                                      p::buttonBlue, [&ui, &sponsors, &rewarded, &gm, &scene] {
                                          sponsors.FindCurrentPlatform();
                                          if (!rewarded.IsUnavailable()) {
@@ -32,8 +33,8 @@ eng::GameObject& addBonusButton(eng::Scene& scene, eng::GameObject& canvas, game
                                          gm.LoadRewardedAd(); // try again for the next press
                                          if (game::AdsManager* ads = liveAds(scene)) ads->EnablePopUpError();
                                      });
-    ui::picture(scene, button.gameObject(), "Bonus Gift", {{0.5f, 0.5f}, {0, 20}, {120, 120}}, art::giftIcon());
-    ui::label(scene, button.gameObject(), "Bonus Label", {{0.5f, 0.5f}, {0, -58}, {200, 50}}, "BONUS", 38,
+    ui::picture(scene, button.gameObject(), "Bonus Gift", {{0.5f, 0.5f}, {0, 18}, {110, 110}}, art::giftIcon());
+    ui::label(scene, button.gameObject(), "Bonus Label", {{0.5f, 0.5f}, {0, -52}, {190, 50}}, "BONUS", 36,
               p::textLight);
     button.gameObject().setActive(false);
     return button.gameObject();
@@ -83,9 +84,10 @@ void addAds(eng::Scene& scene, GameSceneParts& parts) {
     ui.error_AD_screen = &addErrorPopup(scene, canvas, gm);
     for (eng::GameObject* popup : {ui.watch_AD_screen.get(), ui.success_AD_screen.get(), ui.error_AD_screen.get()})
         popup->setActive(false);
-    // Added once they are closed, so building the scene holds nothing.
-    ui.watch_AD_screen->addComponent<game::AdPopupPause>();
-    ui.error_AD_screen->addComponent<game::AdPopupPause>();
+    // Nothing hits the rocket while the player reads an offer or an error. Added
+    // once they are closed, so building the scene holds nothing.
+    ui.watch_AD_screen->addComponent<game::WindowTimeHold>();
+    ui.error_AD_screen->addComponent<game::WindowTimeHold>();
 
     addHouseAd(scene);
 }

@@ -36,7 +36,7 @@ void addCard(eng::Scene& scene, eng::GameObject& root, game::HouseAdView& view) 
         ui::picture(scene, c, "House Ad Rocket", {{0.5f, 0.5f}, {-40, 170}, {300, 300}}, art::houseAdRocket());
     swing(rocket.gameObject(), {-40, 110, 0}, bob); // hovers over the pad, never sinks into it
 
-    ui::label(scene, c, "House Ad Title", {{0.5f, 0}, {0, 440}, {860, 170}}, "SKYHOP", 150, p::textLight);
+    ui::label(scene, c, "House Ad Title", {{0.5f, 0}, {0, 460}, {860, 160}}, "SKYHOP", 130, p::textLight);
     eng::Text& line = ui::label(scene, c, "House Ad Line", {{0.5f, 0}, {0, 300}, {800, 120}},
                                 "Hop from platform to platform. Land soft, fly far!", 48, p::textMuted);
     line.wrap = true;

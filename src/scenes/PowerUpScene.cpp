@@ -16,6 +16,7 @@
 #include "powerups/PowerUpImmunity.h"
 #include "powerups/PowerUpLaser.h"
 #include "powerups/PowerUpManager.h"
+#include "powerups/ShieldBreakBlink.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/PowerUpArt.h"
@@ -36,6 +37,7 @@ constexpr int kFieldLayer = 4; // behind the asteroids
 constexpr Vec2 kButtonAnchor{0, 0};
 constexpr float kButtonShownX = 120, kButtonHiddenX = -160;
 constexpr float kButtonSize = 170;
+constexpr float kRepellerY = 300;
 
 struct ButtonSpec {
     const char* name;
@@ -99,9 +101,10 @@ eng::GameObject& addForceField(eng::Scene& scene, eng::GameObject& holder) {
     return field;
 }
 
-// The countdown under the score while the field is on.
+// The countdown while the field is on, in the place of the repeller's button (which slides out when pressed).
 void addRepellerInfo(eng::Scene& scene, eng::GameObject& layer, game::PowerUpAsteroidRepeller& repeller) {
-    eng::Image& info = ui::panel(scene, layer, "Repeller Info", {{0.5f, 1}, {0, -290}, {300, 110}}, p::panel, 55);
+    eng::Image& info = ui::panel(scene, layer, "Repeller Info",
+                                 {kButtonAnchor, {40, kRepellerY}, {300, 110}, {0, 0.5f}}, p::panel, 55);
     info.outlineColor = Color::rgb(0xb08cff, 0.8f);
     info.outlineWidth = 4;
     ui::picture(scene, info.gameObject(), "Repeller Info Icon", {{0, 0.5f}, {62, 0}, {84, 84}}, art::repellerIcon());
@@ -179,6 +182,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     shield.debug = t.immunity.debug;
     shield.deactivationTime = t.immunity.deactivationTime;
     shield.image = &addShield(scene, holder);
+    shield.image->addComponent<game::ShieldBreakBlink>().immunity = &shield;
     shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 490, Color::rgb(0x2b8fb8), art::shieldIcon()},
                                       [&facade] { facade.ActivateImmunity(); });
 
@@ -187,7 +191,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     repeller.duration = t.repeller.duration;
     repeller.powerup = &addForceField(scene, holder);
     repeller.button =
-        &addPowerUpButton(scene, layer, {"Repeller Button", 300, Color::rgb(0x6a4fc9), art::repellerIcon()},
+        &addPowerUpButton(scene, layer, {"Repeller Button", kRepellerY, Color::rgb(0x6a4fc9), art::repellerIcon()},
                           [&facade] { facade.ActivateMagnet(); });
     addRepellerInfo(scene, layer, repeller);
 }

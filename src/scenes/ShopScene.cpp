@@ -2,10 +2,10 @@
 
 #include "flow/GameManager.h"
 #include "flow/UImanager.h"
+#include "flow/WindowTimeHold.h"
 #include "platform/core/Scene.h"
 #include "powerups/ShopBalanceLabel.h"
 #include "powerups/ShopManager.h"
-#include "powerups/ShopTimeHold.h"
 #include "scenes/Palette.h"
 #include "scenes/PowerUpArt.h"
 #include "scenes/UiKit.h"
@@ -79,9 +79,10 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
 }
 
 void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& shop) {
-    ui::Modal m = ui::modal(scene, *parts.popupCanvas, "Shop Panel", {900, 1180}, 0.75f);
+    // Below the centre, clear of the shop button and the score, above the fuel gauge.
+    ui::Modal m = ui::modal(scene, *parts.popupCanvas, "Shop Panel", {900, 1180}, 0.75f, {0, -170});
     eng::GameObject& panel = *m.layer;
-    panel.addComponent<game::ShopTimeHold>(); // nothing moves while the player shops
+    panel.addComponent<game::WindowTimeHold>(); // nothing moves while the player shops
     eng::GameObject& c = *m.card;
     auto& title =
         ui::label(scene, c, "Shop Title", {{0, 1}, {60, -80}, {400, 100}, {0, 0.5f}}, "Shop", 80, p::textLight);

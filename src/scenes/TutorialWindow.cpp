@@ -1,5 +1,7 @@
 #include "flow/GameManager.h"
+#include "flow/KeyPressesButton.h"
 #include "flow/UImanager.h"
+#include "flow/WindowTimeHold.h"
 #include "platform/core/Scene.h"
 #include "scenes/HudPopups.h"
 #include "scenes/Palette.h"
@@ -94,6 +96,7 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
                                    game::UImanager& uiManager) {
     ui::Modal m = ui::modal(scene, parent, "Tutorial Window", {900, 1150}, 0.7f);
     eng::GameObject& window = *m.layer;
+    window.addComponent<game::WindowTimeHold>(); // nothing hits the rocket while the player reads
     eng::GameObject& c = *m.card;
     ui::label(scene, c, "Tutorial Title", {{0.5f, 1}, {0, -95}, {820, 110}}, "How to fly", 84, p::textLight);
 
@@ -110,12 +113,13 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
     key.shrinkToFit = true;
     key.alignment = eng::TextAlign::Left;
 
-    ui::button(scene, c, "Tutorial Close Button", {{0.5f, 0}, {0, 120}, {560, 140}}, "Got it", p::accent,
-               [&gm, &uiManager] {
-                   gm.SetTutorialDone(true);
-                   gm.SaveData(); // closed for good, even if the run ends without another save
-                   uiManager.HideTutorial();
-               });
+    eng::Button& close = ui::button(scene, c, "Tutorial Close Button", {{0.5f, 0}, {0, 120}, {560, 140}}, "Got it",
+                                    p::accent, [&gm, &uiManager] {
+                                        gm.SetTutorialDone(true);
+                                        gm.SaveData(); // closed for good, even if the run ends without another save
+                                        uiManager.HideTutorial();
+                                    });
+    window.addComponent<game::KeyPressesButton>().button = &close; // Enter or Space: "Got it"
     window.setActive(false);
     return window;
 }

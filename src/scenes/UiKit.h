@@ -30,12 +30,14 @@ eng::Image& panel(eng::Scene& scene, eng::GameObject& parent, const std::string&
                   eng::Color color, float cornerRadius = 48);
 eng::Text& label(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                  const std::string& text, float fontSize, eng::Color color = {1, 1, 1, 1});
-// A centred card of `size` on a dimmed layer filling `parent` (the layer takes the touches around the card).
+// A card of `size`, `offset` from the centre, on a dimmed layer filling `parent` (the layer takes the touches
+// around the card).
 struct Modal {
     eng::GameObject* layer;
     eng::GameObject* card;
 };
-Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim);
+Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name, eng::Vec2 size, float dim,
+            eng::Vec2 offset = {});
 // A picture: a sprite kept in proportion inside the rect; it takes no touches.
 eng::Image& picture(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Place& place,
                     eng::SpritePtr sprite);

@@ -61,7 +61,7 @@ inline constexpr float kShopCaptionSize = 0.32f;
 inline constexpr eng::Vec2 kIndicatorLabelSize{220, 110};
 inline constexpr float kIndicatorFontSize = 40;
 inline constexpr eng::Vec2 kIndicatorShadowOffset{0, -4};
-inline constexpr float kGradeLabelTop = -340;
+inline constexpr float kGradeLabelTop = -400; // its word sits above it, clear of the score
 inline constexpr eng::Vec2 kGradeLabelSize{600, 160};
 inline constexpr float kGradeFontSize = 120;
 

@@ -6,11 +6,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "persistence/SaveSystem.h"
 #include "persistence/ScratchDirectory.h"
+#include "platform/storage/DataDirectory.h"
 
 namespace {
 
@@ -45,6 +48,10 @@ protected:
         return dir / name;
     }
     std::string reportArg() { return " --report " + (dir / "r.json"); }
+    // A first launch: the player taps the tutorial's close button (the middle
+    // of "Got it" in the default 540x960 window) before anything else.
+    static constexpr const char* kCloseTutorial =
+        R"({"t": 0.1, "touch": "down", "id": 0, "x": 270, "y": 707}, {"t": 0.15, "touch": "up", "id": 0, "x": 270, "y": 707})";
 
     ScratchDirectory dir;
 };
@@ -62,7 +69,8 @@ TEST_F(HeadlessRun, SpaceHeldLiftsTheRocketOffThePad) {
     const std::string game = "--headless --frames 150 --seed 1 --scene Game" + reportArg();
     Result still = run(game);
     ASSERT_EQ(still.exitCode, 0) << still.err;
-    Result lift = run(game + " --input " + timeline("lift.json", R"([{"t": 0.5, "key": "Space", "down": true},
+    Result lift = run(game + " --input " + timeline("lift.json", std::string("[") + kCloseTutorial + R"(,
+                                                {"t": 0.5, "key": "Space", "down": true},
                                                 {"t": 1.5, "key": "Space", "down": false}])"));
     ASSERT_EQ(lift.exitCode, 0) << lift.err;
 
@@ -76,7 +84,8 @@ TEST_F(HeadlessRun, SpaceHeldLiftsTheRocketOffThePad) {
 
 TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     Result r = run("--headless --frames 600 --seed 1 --scene Game" + reportArg() + " --input " +
-                   timeline("hop.json", R"([{"t": 0.5, "key": "Space", "down": true},
+                   timeline("hop.json", std::string("[") + kCloseTutorial + R"(,
+                                            {"t": 0.5, "key": "Space", "down": true},
                                             {"t": 1.7, "key": "Space", "down": false}])"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const nlohmann::json& run = r.report["game"]["run"];
@@ -84,6 +93,36 @@ TEST_F(HeadlessRun, AHighHopThatComesDownHardEndsTheRun) {
     EXPECT_EQ(run["isGameOver"], true);
     EXPECT_EQ(run["didExplode"], true);
     EXPECT_EQ(r.report["game"]["rocket"]["active"], false);
+
+    // The shop and the power-ups are still told after the rocket is gone.
+    const nlohmann::json& shop = r.report["game"]["shop"];
+    EXPECT_EQ(shop["open"], false);
+    for (const char* product : {"fuel", "magnet", "immunity", "laser"}) {
+        SCOPED_TRACE(product);
+        ASSERT_TRUE(shop[product].is_object());
+        EXPECT_GT(shop[product]["price"].get<int>(), 0);
+        EXPECT_EQ(shop[product]["affordable"], false) << "a first launch has no cubes";
+    }
+    EXPECT_EQ(shop["laser"]["buyable"], true);
+    const nlohmann::json& powerups = r.report["game"]["powerups"];
+    EXPECT_EQ(powerups["laser"]["charges"], 0);
+    EXPECT_EQ(powerups["shield"]["state"], "not owned");
+    EXPECT_EQ(powerups["repeller"]["state"], "not owned");
+    EXPECT_TRUE(powerups["fuelCans"].is_number());
+}
+
+TEST_F(HeadlessRun, TheAutopilotClosesTheFirstLaunchTutorialAndScores) {
+    Result r = run("--headless --autopilot good --runs 1 --seed 1 --frames 36000" + reportArg());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(r.report.is_object()) << "no report";
+    EXPECT_EQ(r.report["game"]["popups"]["tutorial"], false) << "the tutorial was left over the run";
+    EXPECT_GT(r.report["autopilot"]["landed"].get<int>(), 0) << "no landing from a first launch";
+    EXPECT_EQ(r.report["autopilot"]["deaths"].size(), 1u) << "the run did not end by itself within the frames";
+    eng::DataDirectory::set(dir.path());
+    std::optional<game::GameData> saved = game::SaveSystem::LoadGameData();
+    eng::DataDirectory::reset();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->tutorial_done) << "closing the tutorial was not saved";
 }
 
 TEST_F(HeadlessRun, AnUnusableDataDirectoryIsToldOnceAndTheRunGoesOn) {

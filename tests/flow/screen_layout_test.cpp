@@ -1,21 +1,24 @@
 // Every screen of the game, laid out at phone and desktop window sizes of
 // both orientations: the texts and buttons a player sees stay inside the
 // view and never cover one another.
-#include "support/GameFixture.h"
+#include "powerups/PowerUpFixture.h"
 
 #include <algorithm>
-#include <utility>
 #include <sstream>
+#include <utility>
 
+#include "ads/AdsManager.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-using testing_support::GameFixture;
+using testing_support::PowerUpFixture;
 
 const eng::PixelSize kSizes[] = {{540, 960}, {1080, 1920}, {800, 600}, {1920, 1080}};
 
@@ -43,7 +46,21 @@ struct TextBoxBackend final : eng::RenderBackend {
     std::vector<Box> texts;
 
     void beginFrame(eng::Color) override { texts.clear(); }
-    void drawGeometry(const eng::Vertex*, int, const int*, int, eng::BlendMode) override {}
+    // A dimming layer over the whole view (a modal's backdrop) hides what was
+    // drawn before it: only what is drawn on it is read.
+    void drawGeometry(const eng::Vertex* v, int, const int* indices, int indexCount, eng::BlendMode) override {
+        for (int t = 0; t + 2 < indexCount; t += 3) {
+            float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f, alpha = 1;
+            for (int k = 0; k < 3; ++k) {
+                const eng::Vertex& p = v[indices[t + k]];
+                minX = std::min(minX, p.pos.x), maxX = std::max(maxX, p.pos.x);
+                minY = std::min(minY, p.pos.y), maxY = std::max(maxY, p.pos.y);
+                alpha = std::min(alpha, p.color.a);
+            }
+            if (alpha >= 0.6f && minX <= 0.5f && minY <= 0.5f && maxX >= size.w - 0.5f && maxY >= size.h - 0.5f)
+                texts.clear();
+        }
+    }
     void drawText(std::string_view utf8, float px, eng::Vec2 anchor, eng::Vec2 pivot, eng::Color color,
                   float) override {
         if (!(color.a > 0.05f)) return;
@@ -63,25 +80,32 @@ struct TextBoxBackend final : eng::RenderBackend {
     bool saveScreenshot(const std::string&) override { return false; }
 };
 
-class ScreenLayout : public GameFixture {
+class ScreenLayout : public PowerUpFixture {
 protected:
-    // The visible buttons of every canvas, as laid out for `size`.
+    // The visible buttons of every canvas, as laid out for `size`. An opaque
+    // layer over the whole view (a full-screen ad) hides the buttons drawn
+    // before it; a see-through dim does not.
     std::vector<Box> buttonBoxes(eng::PixelSize size) {
         std::vector<Box> boxes;
         std::vector<eng::Canvas*> canvases;
         scene().findObjectsOfType(canvases);
+        std::stable_sort(canvases.begin(), canvases.end(),
+                         [](const eng::Canvas* a, const eng::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
         for (eng::Canvas* canvas : canvases) {
             std::vector<eng::UiNode> nodes;
             canvas->layout(size, nodes);
             const eng::Affine2 toPixels = canvas->canvasToPixels(size);
             for (const eng::UiNode& n : nodes) {
-                if (!(n.alpha > 0.05f) || !n.object->getComponent<eng::Button>()) continue;
                 Box b{n.object->name(), 1e9f, 1e9f, -1e9f, -1e9f};
                 for (eng::Vec2 corner : {n.rectMin, n.rectMax}) {
                     const eng::Vec2 p = toPixels.apply(n.toCanvas.apply(corner));
                     b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
                     b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
                 }
+                const eng::Image* image = n.object->getComponent<eng::Image>();
+                const Box view{"view", 0.5f, 0.5f, float(size.w) - 0.5f, float(size.h) - 0.5f};
+                if (image && n.alpha * image->color.a >= 0.99f && b.contains(view)) boxes.clear();
+                if (!(n.alpha > 0.05f) || !n.object->getComponent<eng::Button>()) continue;
                 boxes.push_back(b);
             }
         }
@@ -152,6 +176,26 @@ TEST_F(ScreenLayout, MenuAndRunScreensFitEveryWindow) {
     checkScreen("pause");
 }
 
+TEST_F(ScreenLayout, TheTutorialShopAndPowerUpsFitEveryWindow) {
+    loadGameAsOpened();
+    frames(30);
+    checkScreen("tutorial");
+    closeTutorial();
+
+    gm().AddCubes(100);
+    openShop();
+    frames(2);
+    checkScreen("shop");
+    for (const char* product : {"Fuel Buy", "Lasers Buy", "Shield Buy", "Magnet Buy"})
+        tap(object(product));
+    checkScreen("shop after buying");
+
+    tap(object("Shop Close Button"));
+    tap(object("Repeller Button"));
+    seconds(1.5); // the buttons slide in, the repeller's countdown shows
+    checkScreen("power-up buttons and countdown");
+}
+
 TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {
     loadGame();
     crashAndWait(1);
@@ -165,6 +209,52 @@ TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {
     tapThroughTheTitle();
     ASSERT_TRUE(scene().find("Continue Panel"));
     checkScreen("continue offer");
+}
+
+TEST_F(ScreenLayout, TheBonusOfferTheHouseAdAndTheAdPopupsFitEveryWindow) {
+    loadGame();
+    game::PlatformManager& generator = the<game::PlatformManager>();
+    game::Platform* platform = game::platformOfRoot(*generator.platforms.front());
+    platform->isBonus = true;
+    platform->SpawnSponsor();
+    generator.RespawnRocketOnNextPlatform();
+    ASSERT_TRUE(runUntil([platform] { return platform->complete; }, 5));
+    seconds(1.2); // the bonus button pops in
+    checkScreen("bonus button");
+
+    tap(object("Bonus Button"));
+    frames(2);
+    checkScreen("watch offer");
+    tap(object("Watch Video Button"));
+    frames(2);
+    checkScreen("house ad counting down");
+    ASSERT_TRUE(runUntil([this] { return scene().find("House Ad Close") != nullptr; }, 3));
+    checkScreen("house ad with its close control");
+    tap(object("House Ad Close"));
+    frames(3);
+    checkScreen("bonus cubes");
+    for (const char* cube : {"Reward Cube 1", "Reward Cube 2", "Reward Cube 3"})
+        tap(object(cube));
+    seconds(0.5);
+    checkScreen("bonus cubes collected");
+    tap(object("Accept Reward Button"));
+
+    the<game::AdsManager>().EnablePopUpError();
+    frames(2);
+    checkScreen("ad error");
+    tap(object("Error Close Button"));
+}
+
+TEST_F(ScreenLayout, TheContinueOfferFitsWhileItsVideoIsOnItsWay) {
+    eng::LocalAdsSettings slow = quickAds();
+    slow.loadLatencySeconds = 30;
+    eng::AdService::shared().overrideSettings(slow);
+    loadGame();
+    gm().AddScore(1);
+    crashAndWait(0);
+    tapThroughTheTitle();
+    ASSERT_TRUE(scene().find("Watch Ad Button Hint"));
+    checkScreen("continue offer, video loading");
 }
 
 } // namespace

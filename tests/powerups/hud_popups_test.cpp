@@ -4,7 +4,10 @@
 // the floating messages.
 #include "PowerUpFixture.h"
 
+#include <cstdio>
+
 #include "flow/FloatingText.h"
+#include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
 
 namespace {
@@ -33,8 +36,14 @@ TEST_F(HudPopups, AFirstLaunchOpensTheTutorialAndClosingItIsSavedForGood) {
     ASSERT_TRUE(window.activeSelf());
     EXPECT_EQ(text("Tutorial Text 1"), "Tap, then press and hold to fire the engine");
     EXPECT_EQ(text("Tutorial Text 2"), "Drag sideways to turn");
+    // The window takes the touches: while the player reads, nothing may hit the rocket.
+    const eng::Vec3 rocketAt = rocketObject->transform().position();
+    seconds(20);
+    EXPECT_EQ(engine->time().timeScale, 0) << "the run goes on behind the tutorial";
+    EXPECT_EQ(rocketObject->transform().position(), rocketAt);
     tap(object("Tutorial Close Button"));
     EXPECT_FALSE(window.activeSelf());
+    EXPECT_EQ(engine->time().timeScale, 1);
     EXPECT_FALSE(rocketObject->getComponent<game::Player>()->fireActive) << "the close tap fired the engine";
     ASSERT_TRUE(saved());
     EXPECT_TRUE(saved()->tutorial_done);
@@ -42,6 +51,24 @@ TEST_F(HudPopups, AFirstLaunchOpensTheTutorialAndClosingItIsSavedForGood) {
     engine->loadSceneNow("Game");
     frames(1);
     EXPECT_FALSE(ui().tutorial_window->activeSelf()) << "the tutorial came back after it was closed";
+}
+
+TEST_F(HudPopups, OnAKeyboardEnterOrSpaceClosesTheTutorialWithoutFiring) {
+    for (eng::Key key : {eng::Key::Return, eng::Key::Space}) {
+        SCOPED_TRACE(key == eng::Key::Return ? "Enter" : "Space");
+        std::remove(savePath().c_str());
+        loadGameAsOpened();
+        ASSERT_TRUE(ui().tutorial_window->activeSelf());
+        engine->input().injectKey(key, true);
+        frames(2);
+        EXPECT_TRUE(ui().tutorial_window->activeSelf()) << "closed before the key was let go";
+        engine->input().injectKey(key, false);
+        frames(2);
+        EXPECT_FALSE(ui().tutorial_window->activeSelf());
+        EXPECT_FALSE(player().fireActive);
+        ASSERT_TRUE(saved());
+        EXPECT_TRUE(saved()->tutorial_done);
+    }
 }
 
 TEST_F(HudPopups, AReturningPlayerSeesNoTutorial) {

@@ -55,10 +55,11 @@ TEST_F(LaserShot, APressShootsTheNearestAsteroidWithABeamAndCoolsDown) {
     eng::GameObject& nearest = rock({4, 3});
     eng::Ref<eng::GameObject> target = &nearest;
     const eng::Vec2 targetAt = nearest.transform().position().xy();
+    const std::size_t rocksBefore = asteroids().list.size();
 
-    press();
+    press(); // the shot asteroid is gone by the end of the tap's frame
     EXPECT_TRUE(soundPlaying("AsteroidExplosion"));
-    EXPECT_FALSE(listed(*target));
+    EXPECT_EQ(asteroids().list.size(), rocksBefore - 1) << "the shot asteroid is still listed";
     EXPECT_TRUE(listed(far));
     ASSERT_EQ(beams().size(), 1u);
     EXPECT_NEAR((beams()[0]->GetPosition(0).xy() - rocketObject->transform().position().xy()).length(), 0, 0.01f);

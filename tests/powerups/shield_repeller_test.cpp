@@ -4,9 +4,11 @@
 #include "PowerUpFixture.h"
 
 #include <cmath>
+#include <set>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -30,6 +32,15 @@ protected:
         place(rocketObject->transform().position().xy() + eng::Vec2{0, 0.5f}, {0, -4 * player().maxLandSpeed});
         frames(20);
     }
+    // The shield picture's opacities seen over `s` seconds.
+    std::set<float> shieldOpacities(double s) {
+        std::set<float> seen;
+        for (int i = 0; i < static_cast<int>(s * 60); ++i) {
+            frames(1);
+            seen.insert(shield().image->getComponent<eng::Renderer>()->opacity);
+        }
+        return seen;
+    }
 };
 
 TEST_F(Shield, BoughtItWaitsOnItsButtonAndPressedItGuardsTheRocket) {
@@ -51,6 +62,7 @@ TEST_F(Shield, BoughtItWaitsOnItsButtonAndPressedItGuardsTheRocket) {
     seconds(120); // no hit: it never goes off
     EXPECT_TRUE(player().immune);
     EXPECT_FALSE(facade().CanBuyImmunity());
+    EXPECT_EQ(shieldOpacities(1), std::set<float>{1}) << "an unbroken shield does not blink";
 }
 
 TEST_F(Shield, ACrashBreaksItAndItGoesOffAfterItsShutdownTime) {
@@ -61,14 +73,25 @@ TEST_F(Shield, ACrashBreaksItAndItGoesOffAfterItsShutdownTime) {
     EXPECT_TRUE(shield().deactivating);
     EXPECT_FALSE(facade().CanBuyImmunity());
     EXPECT_EQ(gm().isGameOver, false);
+    EXPECT_GT(shieldOpacities(0.5).size(), 1u) << "a broken shield looks like an unbroken one";
 
-    seconds(shield().deactivationTime);
+    seconds(shield().deactivationTime - 0.5);
     EXPECT_TRUE(soundPlaying("ImmunityOff"));
     EXPECT_FALSE(player().immune);
     EXPECT_FALSE(shield().image->activeSelf());
     EXPECT_TRUE(facade().CanBuyImmunity());
     EXPECT_FALSE(button("Shield Button").interactable);
     crashRocket(); // unshielded again
+}
+
+TEST_F(Shield, ItDoesNotSaveARocketFallingWithAnEmptyTank) {
+    raise();
+    fuel().current_fuel = 0;
+    fuel().RemoveFuelCan(true);
+    fuel().isEmpty = true;
+    place(rocketObject->transform().position().xy() + eng::Vec2{0, 80}, {0, -3 * player().maxLandSpeed});
+    ASSERT_TRUE(runUntil([this] { return !rocketAlive(); }, 5)) << "the shield caught the empty-tank fall";
+    EXPECT_FALSE(shield().deactivating) << "the fall broke the shield as if it were a hit";
 }
 
 TEST_F(Shield, ASecondHitRestartsTheShutdown) {
@@ -153,9 +176,10 @@ TEST_F(Repeller, NoAsteroidSpawnsWhileTheFieldIsOnAndThoseNearArePushedAway) {
     asteroids().SetMaxAsteroidCount(30);
     seconds(4);
     EXPECT_LE(asteroids().list.size(), 1u) << "asteroids spawned inside the field";
-    if (!asteroids().list.empty())
+    if (!asteroids().list.empty()) {
         EXPECT_GT((rock.transform().position() - rocketObject->transform().position()).length(), 8)
             << "the field did not push the rock away";
+    }
 
     seconds(repeller().duration);
     asteroids().SetMaxAsteroidCount(30);

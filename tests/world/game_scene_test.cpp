@@ -9,6 +9,8 @@
 #include "../persistence/ScratchDirectory.h"
 #include "flow/GameManager.h"
 #include "hazards/AsteroidManager.h"
+#include "persistence/GameData.h"
+#include "persistence/SaveSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -34,6 +36,10 @@ struct GameWorld : ::testing::Test {
         eng::DataDirectory::set(dir.path());
         engine.random().seed(5);
         scenes::registerScenes(engine);
+        // A returning player, past the first launch's tutorial.
+        game::GameData seen;
+        seen.tutorial_done = true;
+        game::SaveSystem::SaveData(seen);
         engine.loadSceneNow("Game");
         // A quiet sky: this test is about the platforms.
         if (auto* asteroids = engine.scene().findObjectOfType<game::AsteroidManager>()) asteroids->disabled = true;

@@ -1,4 +1,4 @@
-#include "powerups/ShopTimeHold.h"
+#include "flow/WindowTimeHold.h"
 
 #include "flow/GameManager.h"
 #include "platform/core/Scene.h"
@@ -6,16 +6,16 @@
 
 namespace game {
 
-void ShopTimeHold::onEnable() {
+void WindowTimeHold::onEnable() {
     gm_ = scene().findObjectOfType<GameManager>();
     eng::Time::setTimeScale(0);
 }
 
-void ShopTimeHold::update(float) {
+void WindowTimeHold::update(float) {
     if (eng::Time::timeScale() != 0) eng::Time::setTimeScale(0);
 }
 
-void ShopTimeHold::onDisable() {
+void WindowTimeHold::onDisable() {
     if (gm_ && gm_->destroyed()) return; // the scene is going away
     if (!(gm_ && gm_->pause)) eng::Time::setTimeScale(1);
 }

@@ -74,7 +74,7 @@ void addAds(eng::Scene& scene, GameSceneParts& parts) {
     // Over the game-over screens too: the error popup may answer the continue's video.
     eng::GameObject& canvas = ui::canvas(scene, "AdsCanvas", 11);
     auto& sponsors = canvas.addComponent<game::SponsorManager>();
-    // The bonus button belongs to the HUD, beside the shop button, under the game-over screens.
+    // The bonus button belongs to the HUD, under the game-over screens.
     eng::GameObject& bonus = addBonusButton(scene, *parts.uiCanvas, ui, sponsors, rewarded, gm);
     sponsors.sponsor_button = &bonus;
     ui.bonus_button = &bonus;
@@ -82,12 +82,13 @@ void addAds(eng::Scene& scene, GameSceneParts& parts) {
     ui.watch_AD_screen = &addWatchPopup(scene, canvas, gm, ui);
     ui.success_AD_screen = &addSuccessPopup(scene, canvas, gm);
     ui.error_AD_screen = &addErrorPopup(scene, canvas, gm);
-    for (eng::GameObject* popup : {ui.watch_AD_screen.get(), ui.success_AD_screen.get(), ui.error_AD_screen.get()})
+    // Nothing hits the resting rocket while the player reads an offer or an
+    // error or picks up the bonus cubes. The hold is added once the popup is
+    // closed, so building the scene holds nothing.
+    for (eng::GameObject* popup : {ui.watch_AD_screen.get(), ui.success_AD_screen.get(), ui.error_AD_screen.get()}) {
         popup->setActive(false);
-    // Nothing hits the rocket while the player reads an offer or an error. Added
-    // once they are closed, so building the scene holds nothing.
-    ui.watch_AD_screen->addComponent<game::WindowTimeHold>();
-    ui.error_AD_screen->addComponent<game::WindowTimeHold>();
+        popup->addComponent<game::WindowTimeHold>();
+    }
 
     addHouseAd(scene);
 }

@@ -209,6 +209,7 @@ TEST_F(RewardedAds, ASponsorPlatformGrantsBonusCubesOnceAndThenIsAnOrdinaryPlatf
     frames(2);
 
     EXPECT_TRUE(shown("PopUpSuccess"));
+    EXPECT_EQ(eng::Time::timeScale(), 0.f) << "the run holds while the cubes are picked up";
     EXPECT_FALSE(shown("PopUpWatch"));
     EXPECT_FALSE(shown("Bonus Button"));
     EXPECT_FALSE(p.isBonus);
@@ -230,6 +231,7 @@ TEST_F(RewardedAds, ASponsorPlatformGrantsBonusCubesOnceAndThenIsAnOrdinaryPlatf
     EXPECT_EQ(object("CubeCount").getComponent<eng::Text>()->text, std::to_string(cubesBefore + 3));
     tap(object("Accept Reward Button"));
     EXPECT_FALSE(shown("PopUpSuccess"));
+    EXPECT_EQ(eng::Time::timeScale(), 1.f) << "and goes on after";
     EXPECT_EQ(gm().ads_success_cubes_pressed, 0);
     EXPECT_EQ(the<game::AdsManager>().bonusCubesGranted(), 1);
 

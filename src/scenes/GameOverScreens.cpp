@@ -47,18 +47,18 @@ void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIMan
 
 void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                       game::GameOverUIManager& screens) {
-    ui::Modal modal = ui::modal(scene, canvas, "Continue Panel", {880, 880}, 0.6f);
+    ui::Modal modal = ui::modal(scene, canvas, "Continue Panel", {880, 800}, 0.6f);
     eng::GameObject& cardObj = *modal.card;
-    ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -120}, {800, 130}}, "Continue?", 96, p::textLight);
-    ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -240}, {800, 90}}, "Watch a short video to fly on", 46,
+    ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -105}, {800, 130}}, "Continue?", 96, p::textLight);
+    ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -205}, {800, 90}}, "Watch a short video to fly on", 46,
               p::textMuted);
-    eng::Button& watch = ui::button(scene, cardObj, "Watch Ad Button", {{0.5f, 0.5f}, {0, 40}, {640, 150}},
+    eng::Button& watch = ui::button(scene, cardObj, "Watch Ad Button", {{0.5f, 0.5f}, {0, 30}, {640, 150}},
                                     "Watch video", p::accent, [&gm] {
                                         gm.SetAdSourceContinue();
                                         gm.ShowRewardedAd();
                                     });
-    addAdReadyHint(scene, watch, cardObj, {{0.5f, 0.5f}, {0, -70}, {800, 48}});
-    eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -205}, {640, 130}},
+    addAdReadyHint(scene, watch, cardObj, {{0.5f, 0.5f}, {0, -72}, {800, 48}});
+    eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -200}, {640, 130}},
                                     "Restart", p::buttonBlue, [&gm] { gm.ResetGame(); });
     screens.panel_continue = modal.layer;
     screens.button_continue_panel_reset = &reset;

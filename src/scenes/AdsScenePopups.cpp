@@ -17,7 +17,7 @@ namespace {
 namespace p = palette;
 
 eng::Text& body(eng::Scene& scene, eng::GameObject& card, const std::string& name, float y, const std::string& text) {
-    eng::Text& t = ui::label(scene, card, name, {{0.5f, 1}, {0, y}, {800, 150}}, text, 46, p::textMuted);
+    eng::Text& t = ui::label(scene, card, name, {{0.5f, 1}, {0, y}, {760, 150}}, text, 46, p::textMuted);
     t.wrap = true;
     t.shrinkToFit = true;
     return t;
@@ -74,7 +74,7 @@ eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, gam
     eng::GameObject& card = *modal.card;
     ui::label(scene, card, "Success Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "Thanks for watching!", 62,
               p::textLight);
-    body(scene, card, "Success Text", -240, "Tap at least three cubes to collect them");
+    body(scene, card, "Success Text", -240, "Tap three cubes or more");
 
     auto slots = std::make_shared<std::vector<CubeSlot>>(static_cast<std::size_t>(count));
     const float spacing = 150;
@@ -113,11 +113,11 @@ eng::GameObject& addSuccessPopup(eng::Scene& scene, eng::GameObject& canvas, gam
 }
 
 eng::GameObject& addErrorPopup(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm) {
-    ui::Modal modal = ui::modal(scene, canvas, "PopUpError", {880, 700}, 0.6f);
+    ui::Modal modal = ui::modal(scene, canvas, "PopUpError", {820, 640}, 0.6f);
     eng::GameObject& card = *modal.card;
-    ui::label(scene, card, "Error Title", {{0.5f, 1}, {0, -130}, {800, 110}}, "No video right now", 72, p::danger);
-    body(scene, card, "Error Text", -260, "The video could not be played. Please try again in a little while.");
-    ui::button(scene, card, "Error Close Button", {{0.5f, 0.5f}, {0, -190}, {520, 140}}, "OK", p::buttonBlue,
+    ui::label(scene, card, "Error Title", {{0.5f, 1}, {0, -120}, {760, 110}}, "No video right now", 72, p::danger);
+    body(scene, card, "Error Text", -245, "The video could not be played. Please try again in a little while.");
+    ui::button(scene, card, "Error Close Button", {{0.5f, 0.5f}, {0, -170}, {520, 140}}, "OK", p::buttonBlue,
                [&gm, &scene] {
                    gm.AdsErrorClose();
                    if (game::AdsManager* ads = liveAds(scene)) ads->DisablePopUpError();

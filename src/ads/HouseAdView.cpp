@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -31,7 +32,13 @@ void HouseAdView::present(std::shared_ptr<eng::AdSession> session) {
 }
 
 void HouseAdView::update(float) {
-    if (!IsShowing() || session_->isCompleted()) return;
+    if (!IsShowing()) return;
+    // Esc (a phone's back button) closes the ad once its close control is there.
+    if (eng::Input::keyPressed(eng::Key::Escape)) {
+        Close();
+        return;
+    }
+    if (session_->isCompleted()) return;
     // Real time: the game's clock stands still under the ad.
     left_ -= eng::Time::unscaledDeltaTime();
     if (left_ <= 0) {

@@ -10,6 +10,7 @@
 #include "AdsFixture.h"
 #include "ads/AdsManager.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/services/DeploymentSettings.h"
 
 namespace {
@@ -150,6 +151,38 @@ TEST_F(RewardedAds, TheWatchButtonWaitsForTheAdAndASecondShowRequestGrantsNothin
     frames(5);
     EXPECT_EQ(rewardsGranted(), 1);
     EXPECT_FALSE(gm().isGameOver);
+}
+
+// Esc is a phone's back button: while the ad shows it is the ad's, closing
+// it only once its close control is there, and it never pauses the run
+// hidden under the ad.
+TEST_F(RewardedAds, TheBackKeyBelongsToTheAdWhileItShows) {
+    auto pressBack = [this] {
+        engine->input().injectKey(eng::Key::Escape, true);
+        frames(1);
+        engine->input().injectKey(eng::Key::Escape, false);
+        frames(1);
+    };
+    loadGame();
+    landOn(newestPlatform());
+    crashIntoContinuePanel();
+    tap(object("Watch Ad Button"));
+    frames(1);
+    ASSERT_TRUE(houseAd().IsShowing());
+    pressBack();
+    EXPECT_TRUE(houseAd().IsShowing()) << "no close control yet";
+    EXPECT_FALSE(gm().pause);
+    ASSERT_TRUE(runUntil([&] { return shown("House Ad Close"); }, 3));
+    pressBack();
+    EXPECT_FALSE(houseAd().IsShowing());
+    frames(2);
+    EXPECT_FALSE(gm().isGameOver) << "closed at its end: the continue is granted";
+    EXPECT_FALSE(gm().pause);
+    EXPECT_FALSE(gm().pauseScreen->activeSelf());
+    EXPECT_EQ(eng::Time::timeScale(), 1.f);
+
+    pressBack(); // back in the run, Esc pauses as always
+    EXPECT_TRUE(gm().pauseScreen->activeSelf());
 }
 
 TEST_F(RewardedAds, ClosingASkippableAdEarlyEarnsNothingAndTheNextFullViewContinues) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
 #include "platform/services/DeploymentSettings.h"
 #include "platform/services/ServiceDelivery.h"
 
@@ -100,8 +101,21 @@ void AdService::publishImpression(const std::string& adUnitId) {
     });
 }
 
+void AdService::sessionEnded() {
+    // Counted off on the next frame: the key or touch that closed the ad is
+    // still the ad's in the frame it closed in.
+    auto countOff = [this] {
+        if (showing_ > 0) --showing_; // sessions from before a reset end too
+    };
+    if (Engine::hasCurrent())
+        deliverAfter(kAtOnce, countOff);
+    else
+        countOff(); // the launch is over: no frame will come
+}
+
 void AdService::reset() {
     initialized_ = false;
+    showing_ = 0;
     startUpFailure_.clear();
     override_.reset();
     presenter_ = nullptr;
@@ -210,7 +224,13 @@ void RewardedAd::sessionClosed() {
 // --- a showing ---------------------------------------------------------------
 
 AdSession::AdSession(std::weak_ptr<RewardedAd> ad, std::string adUnitId, double seconds, bool skippable)
-    : ad_(std::move(ad)), adUnitId_(std::move(adUnitId)), seconds_(seconds), skippable_(skippable) {}
+    : ad_(std::move(ad)), adUnitId_(std::move(adUnitId)), seconds_(seconds), skippable_(skippable) {
+    ++AdService::shared().showing_;
+}
+
+AdSession::~AdSession() {
+    if (open_) AdService::shared().sessionEnded(); // dropped by its view without a close
+}
 
 void AdSession::click() {
     if (!open_) return;
@@ -226,6 +246,7 @@ void AdSession::complete() {
 void AdSession::close() {
     if (!open_) return;
     open_ = false;
+    AdService::shared().sessionEnded();
     if (auto ad = ad_.lock()) ad->sessionClosed();
 }
 

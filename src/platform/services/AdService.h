@@ -64,6 +64,9 @@ class RewardedAd;
 class AdSession {
 public:
     AdSession(std::weak_ptr<RewardedAd> ad, std::string adUnitId, double seconds, bool skippable);
+    ~AdSession();
+    AdSession(const AdSession&) = delete;
+    AdSession& operator=(const AdSession&) = delete;
     const std::string& adUnitId() const { return adUnitId_; }
     double seconds() const { return seconds_; }
     bool skippable() const { return skippable_; }
@@ -146,6 +149,9 @@ public:
     int subscribeImpressions(ImpressionHandler handler);
     void unsubscribeImpressions(int id);
 
+    // An ad is on screen: it has the player's keys and touches until it closes.
+    bool adShowing() const { return showing_ > 0; }
+
     // The view that draws ads; null when none (a show then fails).
     void setPresenter(AdPresenter* presenter) { presenter_ = presenter; }
     AdPresenter* presenter() const { return presenter_; }
@@ -158,9 +164,12 @@ public:
 
 private:
     friend class RewardedAd;
+    friend class AdSession;
     void publishImpression(const std::string& adUnitId);
+    void sessionEnded();
 
     bool initialized_ = false;
+    int showing_ = 0; // ads shown and not yet closed
     std::string startUpFailure_;
     std::optional<LocalAdsSettings> override_;
     AdPresenter* presenter_ = nullptr;

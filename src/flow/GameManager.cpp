@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/AdsManager.h"
+#include "ads/RewardedAdsManager.h"
 #include "audio/AudioManager.h"
 #include "audio/VolumeText.h"
 #include "flow/FloatingText.h"
@@ -210,16 +212,33 @@ void GameManager::SetRocketControlls(bool clockwise) {
     if (customDragRotate) customDragRotate->SetRotation(clockwise);
 }
 
-// The rewarded-ad controllers and their popups are not part of this scene yet;
-// until they are, these entry points have nothing to reach.
 void GameManager::SetAdSourceContinue() { SetAdSource(Info::Source::Continue); }
 void GameManager::SetAdSourceBonusCubes() { SetAdSource(Info::Source::BonusCubes); }
-void GameManager::SetAdSource(Info::Source) {}
-void GameManager::LoadRewardedAd() {}
-void GameManager::ShowRewardedAd() {}
-void GameManager::AdsWatchClose() {}
-void GameManager::AdsErrorClose() {}
-void GameManager::AdsSuccessClose() {}
+
+void GameManager::SetAdSource(Info::Source source) {
+    if (auto* rewarded = scene().findObjectOfType<RewardedAdsManager>()) rewarded->SetSource(source);
+}
+
+void GameManager::LoadRewardedAd() {
+    if (auto* rewarded = scene().findObjectOfType<RewardedAdsManager>()) rewarded->LoadAd();
+}
+
+void GameManager::ShowRewardedAd() {
+    if (auto* rewarded = scene().findObjectOfType<RewardedAdsManager>()) rewarded->ShowAd();
+}
+
+AdsManager* GameManager::findAds() {
+    if (!ads)
+        if (eng::GameObject* o = scene().find("AdManager")) ads = o->getComponent<AdsManager>();
+    return ads.get();
+}
+
+void GameManager::AdsWatchClose() { findAds(); }
+void GameManager::AdsErrorClose() { findAds(); }
+
+void GameManager::AdsSuccessClose() {
+    if (AdsManager* a = findAds()) a->SetActiveScreen(Info::AdScreens::Success, false);
+}
 
 void GameManager::HandleCubePress() {
     AddCubes(1);

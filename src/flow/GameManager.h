@@ -26,6 +26,7 @@ class DataManager;
 class StatisticsManager;
 class CustomDragRotate;
 class UImanager;
+class AdsManager;
 
 class GameManager : public eng::Component {
 public:
@@ -43,6 +44,7 @@ public:
     eng::Ref<DataManager> data_manager;
     eng::Ref<StatisticsManager> stats;
     eng::Ref<UImanager> ui; // editor-set
+    eng::Ref<AdsManager> ads;
     eng::Ref<eng::Text> textScore;
     eng::Ref<eng::Text> textHighscore;
     eng::Ref<eng::Text> textCubes;
@@ -124,6 +126,7 @@ public:
 
 private:
     eng::Routine spawnRocketLater();
+    AdsManager* findAds(); // by the name "AdManager" while `ads` is empty
 };
 
 } // namespace game

@@ -3,12 +3,14 @@
 #include "flow/GameManager.h"
 #include "flow/GameOverUIManager.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdService.h"
 
 namespace game {
 
 void RunShortcuts::update(float) {
     GameManager* gm = manager.get();
     if (!gm) return;
+    if (eng::AdService::shared().adShowing()) return; // the keys are the ad's until it closes
     using eng::Input;
     using eng::Key;
     const bool paused = gm->pauseScreen && gm->pauseScreen->activeSelf();

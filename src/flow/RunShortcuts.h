@@ -1,7 +1,8 @@
 #pragma once
 // The run's keys (Esc is also a phone's back button): Esc pauses, and
 // resumes whoever paused; on the final game-over panel Space or Enter
-// starts a new run and Esc goes to the menu.
+// starts a new run and Esc goes to the menu. While an ad is on screen the
+// keys are the ad's.
 #include "platform/core/Component.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/TouchSurface.h"
+#include "scenes/AdsScene.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 
@@ -12,22 +13,6 @@ namespace scenes {
 namespace {
 
 namespace p = palette;
-
-struct Modal {
-    eng::GameObject* layer; // the dimmed full-screen layer, switched on and off as a whole
-    eng::GameObject* card;  // the card in its middle
-};
-
-Modal modalCard(eng::Scene& scene, eng::GameObject& canvas, const std::string& name, float height) {
-    eng::GameObject& root = ui::fullScreen(scene, canvas, name);
-    root.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.6f);
-    eng::Image& c = ui::panel(scene, root, name + " Card", {{0.5f, 0.5f}, {0, 0}, {880, height}}, p::panel, 64);
-    c.outlineColor = p::panelEdge;
-    c.outlineWidth = 4;
-    c.shadowColor = p::shadow;
-    c.shadowOffset = {0, -16};
-    return {&root, &c.gameObject()};
-}
 
 void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
     eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 140}, {1000, 420}});
@@ -62,17 +47,18 @@ void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIMan
 
 void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                       game::GameOverUIManager& screens) {
-    Modal modal = modalCard(scene, canvas, "Continue Panel", 820);
+    ui::Modal modal = ui::modal(scene, canvas, "Continue Panel", {880, 800}, 0.6f);
     eng::GameObject& cardObj = *modal.card;
-    ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -120}, {800, 130}}, "Continue?", 96, p::textLight);
-    ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -240}, {800, 90}}, "Watch a short video to fly on", 46,
+    ui::label(scene, cardObj, "Continue Title", {{0.5f, 1}, {0, -105}, {800, 130}}, "Continue?", 96, p::textLight);
+    ui::label(scene, cardObj, "Continue Hint", {{0.5f, 1}, {0, -205}, {800, 90}}, "Watch a short video to fly on", 46,
               p::textMuted);
-    ui::button(scene, cardObj, "Watch Ad Button", {{0.5f, 0.5f}, {0, -20}, {640, 150}}, "Watch video", p::accent,
-               [&gm] {
-                   gm.SetAdSourceContinue();
-                   gm.ShowRewardedAd();
-               });
-    eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -210}, {640, 130}},
+    eng::Button& watch = ui::button(scene, cardObj, "Watch Ad Button", {{0.5f, 0.5f}, {0, 30}, {640, 150}},
+                                    "Watch video", p::accent, [&gm] {
+                                        gm.SetAdSourceContinue();
+                                        gm.ShowRewardedAd();
+                                    });
+    addAdReadyHint(scene, watch, cardObj, {{0.5f, 0.5f}, {0, -72}, {800, 48}});
+    eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -200}, {640, 130}},
                                     "Restart", p::buttonBlue, [&gm] { gm.ResetGame(); });
     screens.panel_continue = modal.layer;
     screens.button_continue_panel_reset = &reset;
@@ -80,7 +66,7 @@ void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameMana
 
 void addFinalPanel(eng::Scene& scene, eng::GameObject& canvas, game::GameManager& gm,
                    game::GameOverUIManager& screens) {
-    Modal modal = modalCard(scene, canvas, "Game Over Panel", 1040);
+    ui::Modal modal = ui::modal(scene, canvas, "Game Over Panel", {880, 1040}, 0.6f);
     eng::GameObject& cardObj = *modal.card;
     // A tap anywhere but on the menu button plays again: the card lets taps through to the layer.
     cardObj.getComponent<eng::Image>()->raycastTarget = false;

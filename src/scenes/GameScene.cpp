@@ -8,6 +8,7 @@
 #include "platform/render/ShapeRenderer.h"
 #include "rocket/CustomDragRotate.h"
 #include "rocket/Player.h"
+#include "scenes/AdsScene.h"
 #include "scenes/DeveloperOverlay.h"
 #include "scenes/FramePacer.h"
 #include "scenes/GameOverScreens.h"
@@ -70,6 +71,7 @@ void buildGameScene(eng::Scene& scene) {
 
     addHud(scene, parts);
     addPopups(scene, parts);
+    addAds(scene, parts);     // the bonus button, the ad popups and the house ad
     addHazards(scene, parts); // before the world: the first platform spawn sets the asteroid load
     addWorld(scene, parts);   // the launch pad at the spawn point and the platform chain
     addPowerUps(scene, parts);

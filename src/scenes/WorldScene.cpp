@@ -16,10 +16,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 #include "rocket/PlayerLandingScore.h"
+#include "scenes/AdsScene.h"
 #include "scenes/Palette.h"
 #include "scenes/RocketTemplate.h"
 #include "scenes/UiKit.h"
 #include "scenes/WorldSceneArt.h"
+#include "scenes/tuning/AdsTuning.h"
 #include "scenes/tuning/WorldTuning.h"
 #include "world/Cube.h"
 #include "world/CubeManager.h"
@@ -84,6 +86,7 @@ void buildPlatformCore(eng::GameObject& root) {
     auto& platform = root.addComponent<game::Platform>();
     platform.indicator_prefab = indicatorTemplate();
     platform.indicator_arrow_prefab = indicatorArrowTemplate();
+    platform.sponsor_spaceship_prefab = sponsorShipTemplate();
     platform.indicator_distance_offset = tuning::world.indicator_distance_offset;
     platform.sponsor_spaceship_distance = t.sponsor_spaceship_distance;
 

@@ -276,6 +276,7 @@ void PlatformManager::writeReport(nlohmann::json& game) const {
         list.push_back({{"position", {at.x, at.y}},
                         {"complete", p && p->complete},
                         {"shop", p && p->IsShop()},
+                        {"bonus", p && p->isBonus},
                         {"planet", root->tag() == "Planet"}});
     }
     game["platforms"] = std::move(list);

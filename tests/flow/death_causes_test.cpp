@@ -1,15 +1,19 @@
 // Each way the rocket can die, in the real "Game" scene: the game-over title
-// keeps its random line and a cause line under it says what happened; a
-// continue then brings the rocket back at rest on a platform, where it stays.
+// keeps its random line and a cause line under it says what happened; the
+// continue's video then brings the rocket back at rest on a platform, where
+// it stays.
 #include "support/GameFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "flow/GameOverUIManager.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Text.h"
+#include "world/Platform.h"
+#include "world/PlatformManager.h"
 
 namespace {
 
@@ -42,7 +46,7 @@ protected:
     // Kills the rocket the way the case says, far from the platform chain
     // (a touchdown happens on the launch pad).
     void die(const DeathCase& c) {
-        const eng::Vec2 away{60, 40};
+        const eng::Vec2 away{60, 40}; // far from the platform chain
         eng::GameObject* obstacle = nullptr;
         switch (c.death) {
         case Death::Obstacle:
@@ -96,19 +100,28 @@ TEST_P(DeathCauses, AContinueComesBackAtRestAndStaysStanding) {
     const DeathCase& c = GetParam();
     loadGame();
     frames(10);
-    const eng::Vec2 before = rocketObject->transform().position().xy();
+    // A run that scored is offered the continue: land on the first platform.
+    game::PlatformManager& generator = the<game::PlatformManager>();
+    game::Platform* first = game::platformOfRoot(*generator.platforms.front());
+    generator.RespawnRocketOnNextPlatform();
+    ASSERT_TRUE(runUntil([first] { return first->complete; }, 5)) << "the first landing";
     die(c);
 
-    // What the rewarded ad does when it closes.
-    gm().ContinueGame();
-    gm().Resume();
+    // The player's way back: through the title, the video, its close.
+    seconds(3.1);
+    tap(*screens().panel_tap_to_continue);
+    frames(1);
+    ASSERT_TRUE(scene().find("Watch Ad Button")) << "no continue offered";
+    tap(*scene().find("Watch Ad Button"));
+    ASSERT_TRUE(runUntil([this] { return scene().find("House Ad Close") != nullptr; }, 3)) << "no video";
+    tap(*scene().find("House Ad Close"));
+    frames(2);
     ASSERT_TRUE(rocketAlive());
     const eng::Vec2 putAt = rocketObject->transform().position().xy();
-    if (c.death != Death::Touchdown) {
-        EXPECT_GT((putAt - before).length(), 1.f) << "put back on a platform";
-    }
-    EXPECT_EQ(body().velocity().length(), 0.f);
-    EXPECT_EQ(body().angularVelocity(), 0.f);
+    EXPECT_LT((putAt - first->transform().position().xy()).length(), 2.f) << "back on the platform landed on";
+    // A step or two of resting contact has run since it was put down.
+    EXPECT_LT(body().velocity().length(), 1e-3f) << "none of the crash's motion is left";
+    EXPECT_LT(std::abs(body().angularVelocity()), 1e-3f);
 
     seconds(4);
     EXPECT_TRUE(rocketAlive()) << c.what;

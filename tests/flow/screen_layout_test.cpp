@@ -7,10 +7,13 @@
 #include <sstream>
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rocket/PlayerLandingScore.h"
 
@@ -80,23 +83,30 @@ struct TextBoxBackend final : eng::RenderBackend {
 
 class ScreenLayout : public PowerUpFixture {
 protected:
-    // The visible buttons of every canvas, as laid out for `size`.
+    // The visible buttons of every canvas, as laid out for `size`. An opaque
+    // layer over the whole view (a full-screen ad) hides the buttons drawn
+    // before it; a see-through dim does not.
     std::vector<Box> buttonBoxes(eng::PixelSize size) {
         std::vector<Box> boxes;
         std::vector<eng::Canvas*> canvases;
         scene().findObjectsOfType(canvases);
+        std::stable_sort(canvases.begin(), canvases.end(),
+                         [](const eng::Canvas* a, const eng::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
         for (eng::Canvas* canvas : canvases) {
             std::vector<eng::UiNode> nodes;
             canvas->layout(size, nodes);
             const eng::Affine2 toPixels = canvas->canvasToPixels(size);
             for (const eng::UiNode& n : nodes) {
-                if (!(n.alpha > 0.05f) || !n.object->getComponent<eng::Button>()) continue;
                 Box b{n.object->name(), 1e9f, 1e9f, -1e9f, -1e9f};
                 for (eng::Vec2 corner : {n.rectMin, n.rectMax}) {
                     const eng::Vec2 p = toPixels.apply(n.toCanvas.apply(corner));
                     b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
                     b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
                 }
+                const eng::Image* image = n.object->getComponent<eng::Image>();
+                const Box view{"view", 0.5f, 0.5f, float(size.w) - 0.5f, float(size.h) - 0.5f};
+                if (image && n.alpha * image->color.a >= 0.99f && b.contains(view)) boxes.clear();
+                if (!(n.alpha > 0.05f) || !n.object->getComponent<eng::Button>()) continue;
                 boxes.push_back(b);
             }
         }
@@ -215,6 +225,52 @@ TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {
     tapThroughTheTitle();
     ASSERT_TRUE(scene().find("Continue Panel"));
     checkScreen("continue offer");
+}
+
+TEST_F(ScreenLayout, TheBonusOfferTheHouseAdAndTheAdPopupsFitEveryWindow) {
+    loadGame();
+    game::PlatformManager& generator = the<game::PlatformManager>();
+    game::Platform* platform = game::platformOfRoot(*generator.platforms.front());
+    platform->isBonus = true;
+    platform->SpawnSponsor();
+    generator.RespawnRocketOnNextPlatform();
+    ASSERT_TRUE(runUntil([platform] { return platform->complete; }, 5));
+    seconds(1.2); // the bonus button pops in
+    checkScreen("bonus button");
+
+    tap(object("Bonus Button"));
+    frames(2);
+    checkScreen("watch offer");
+    tap(object("Watch Video Button"));
+    frames(2);
+    checkScreen("house ad counting down");
+    ASSERT_TRUE(runUntil([this] { return scene().find("House Ad Close") != nullptr; }, 3));
+    checkScreen("house ad with its close control");
+    tap(object("House Ad Close"));
+    frames(3);
+    checkScreen("bonus cubes");
+    for (const char* cube : {"Reward Cube 1", "Reward Cube 2", "Reward Cube 3"})
+        tap(object(cube));
+    seconds(0.5);
+    checkScreen("bonus cubes collected");
+    tap(object("Accept Reward Button"));
+
+    the<game::AdsManager>().EnablePopUpError();
+    frames(2);
+    checkScreen("ad error");
+    tap(object("Error Close Button"));
+}
+
+TEST_F(ScreenLayout, TheContinueOfferFitsWhileItsVideoIsOnItsWay) {
+    eng::LocalAdsSettings slow = quickAds();
+    slow.loadLatencySeconds = 30;
+    eng::AdService::shared().overrideSettings(slow);
+    loadGame();
+    gm().AddScore(1);
+    crashAndWait(0);
+    tapThroughTheTitle();
+    ASSERT_TRUE(scene().find("Watch Ad Button Hint"));
+    checkScreen("continue offer, video loading");
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // A launch of the real game, headless, in a fresh data directory: the
 // registered "Menu" and "Game" scenes, the silent audio output on a frozen
 // clock (a sound that was played stays "playing" until it is stopped), the
-// local analytics service answering at once, a quiet log. Frames are 1/60 s,
+// local analytics and ad services answering at once, a quiet log. Frames are 1/60 s,
 // one physics step each.
 //
 // Besides the full "Game" scene there is a rig: a small scene of our own with
@@ -34,6 +34,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/services/AdService.h"
 #include "platform/services/AnalyticsEventLog.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/storage/DataDirectory.h"
@@ -62,6 +63,8 @@ protected:
         eng::LocalAnalyticsSettings quick;
         quick.latencySeconds = 0;
         eng::AnalyticsService::shared().overrideSettings(quick);
+        eng::AdService::shared().reset();
+        eng::AdService::shared().overrideSettings(quickAds());
         engine = std::make_unique<eng::Engine>();
         engine->random().seed(1);
         scenes::registerScenes(*engine);
@@ -69,10 +72,20 @@ protected:
     void TearDown() override {
         engine.reset(); // while the scratch directory is still the data directory
         eng::AnalyticsService::shared().reset();
+        eng::AdService::shared().reset();
         eng::AudioDevice::close();
         eng::AudioDevice::setClock(nullptr);
         eng::DataDirectory::reset();
         eng::Log::setEcho(true);
+    }
+
+    // The local ad service answering at once, with a one-second house ad.
+    static eng::LocalAdsSettings quickAds() {
+        eng::LocalAdsSettings ads;
+        ads.startUpLatencySeconds = 0;
+        ads.loadLatencySeconds = 0;
+        ads.adSeconds = 1;
+        return ads;
     }
 
     // --- the full "Game" scene --------------------------------------------

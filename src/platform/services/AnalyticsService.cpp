@@ -5,7 +5,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.h"
+#include "platform/services/ServiceDelivery.h"
 
 namespace eng {
 namespace {
@@ -24,19 +24,6 @@ std::string utcNow() {
     return text;
 }
 
-// Re-posts itself each frame until its time has come, so no thread is needed.
-struct Delayed {
-    double due;
-    std::function<void()> work;
-    void operator()() const {
-        Engine& engine = Engine::current();
-        if (engine.time().realTime + 1e-9 >= due)
-            work();
-        else
-            engine.mainThread().post(*this);
-    }
-};
-
 } // namespace
 
 AnalyticsService& AnalyticsService::shared() {
@@ -46,11 +33,6 @@ AnalyticsService& AnalyticsService::shared() {
 
 const LocalAnalyticsSettings& AnalyticsService::settings() const {
     return override_ ? *override_ : DeploymentSettings::shared().localAnalytics;
-}
-
-void AnalyticsService::deliverAfter(double seconds, std::function<void()> work) {
-    Engine& engine = Engine::current();
-    engine.mainThread().post(Delayed{engine.time().realTime + seconds, std::move(work)});
 }
 
 void AnalyticsService::initialize(const ServicesOptions& options, StartUpDone done) {

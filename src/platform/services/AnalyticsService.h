@@ -67,8 +67,6 @@ public:
 
 private:
     const LocalAnalyticsSettings& settings() const;
-    // Runs `work` on the main thread once `seconds` of real time have passed.
-    static void deliverAfter(double seconds, std::function<void()> work);
 
     bool initialized_ = false;
     std::string environment_;

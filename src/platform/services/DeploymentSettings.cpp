@@ -93,6 +93,15 @@ bool DeploymentSettings::isValidAdsGameId(const std::string& id) {
     return true;
 }
 
+bool DeploymentSettings::isValidAdUnitId(const std::string& id) {
+    if (id.empty() || id.size() > 100) return false;
+    for (char c : id) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!plain && c != '_' && c != '-' && c != '.' && c != '/' && c != '~') return false;
+    }
+    return true;
+}
+
 DeploymentSettings DeploymentSettings::fromJson(const nlohmann::json& document, const std::string& origin) {
     DeploymentSettings s;
     s.source = origin;
@@ -112,13 +121,20 @@ DeploymentSettings DeploymentSettings::fromJson(const nlohmann::json& document, 
         } else if (key == "adsGameId") {
             if (!value.is_string() ||
                 (!value.get<std::string>().empty() && !isValidAdsGameId(value.get<std::string>())))
-                complain(origin, "\"adsGameId\" must be seven decimal digits in a text");
+                complain(origin, "\"adsGameId\" must be seven decimal digits in a text (default: none, and the ad "
+                                 "service cannot start)");
             else
                 s.adsGameId = value.get<std::string>();
+        } else if (key == "adUnitId") {
+            if (!value.is_string() || !isValidAdUnitId(value.get<std::string>()))
+                complain(origin, "\"adUnitId\" must be a text of letters, digits and _ - . / ~, at most 100 (default: "
+                                 "none, and no ad loads)");
+            else
+                s.adUnitId = value.get<std::string>();
         } else if (key == "localAnalytics") {
             readLocalAnalytics(value, origin, s.localAnalytics);
         } else if (key == "localAds") {
-            // Read by the local ad service.
+            readLocalAdsSettings(value, origin, s.localAds);
         } else if (key == "developer") {
             // Development aids, read by the components they switch.
         } else {

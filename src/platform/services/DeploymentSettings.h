@@ -1,6 +1,7 @@
 #pragma once
 // Settings that differ per deployment, not per player: the services
-// environment name, the ads game identifier and how the local services
+// environment name, the ads game identifier and ad unit (kept out of the
+// code and out of the log), and how the local services
 // behave (latency, forced failures for playing the failure paths).
 //
 // They come from a JSON file: the path in $SKYHOP_SETTINGS when set, else
@@ -11,6 +12,8 @@
 
 #include <optional>
 #include <string>
+
+#include "platform/services/LocalAdsSettings.h"
 
 namespace eng {
 
@@ -34,7 +37,9 @@ public:
 
     std::string servicesEnvironment = kDefaultEnvironment; // lower case, words joined by '-'
     std::string adsGameId;                                 // seven decimal digits, or empty
+    std::string adUnitId;                                  // the rewarded ad unit; empty when not set
     LocalAnalyticsSettings localAnalytics;
+    LocalAdsSettings localAds;
     std::string source; // the file they were read from; empty for the defaults
     nlohmann::json raw; // the file's object, for sections read elsewhere
 
@@ -54,6 +59,8 @@ public:
 
     static bool isValidEnvironmentName(const std::string& name);
     static bool isValidAdsGameId(const std::string& id);
+    // Letters, digits and _ - . / ~, at most 100 of them.
+    static bool isValidAdUnitId(const std::string& id);
 };
 
 } // namespace eng

@@ -5,7 +5,7 @@ namespace scenes::tuning {
 
 struct FlowTuning {
     float chanceForShop = 0.15f;
-    float chanceForSponsor = 0; // no sponsor ship in the game yet
+    float chanceForSponsor = 0.2f; // about one platform in five carries the sponsor ship
 };
 
 inline constexpr FlowTuning flow{};

@@ -92,8 +92,9 @@ struct WorldTuning {
     // Its mast stands left of the rocket: clear of the fins (0.5) and inside
     // the way-finder's arrow (1.45 from the rocket at its nearest).
     float launchMastX = -1.03f;
-    // A sponsor ship hovers this high above its platform.
-    float sponsor_spaceship_distance = 2.5f;
+    // A sponsor ship circles its platform this far from its centre, clear of a
+    // landed rocket and of the deck's ends.
+    float sponsor_spaceship_distance = 3.0f;
     // A cube is picked up when the rocket comes this close to its centre.
     float cubePickupRadius = 0.45f;
 

@@ -1,0 +1,30 @@
+#include "ads/RewardedAdsButton.h"
+
+#include "ads/RewardedAdsManager.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+void RewardedAdsButton::start() {
+    SetUnloaded();
+    rewarded = scene().findObjectOfType<RewardedAdsManager>();
+    if (rewarded) rewarded->LoadAd();
+}
+
+void RewardedAdsButton::update(float) {
+    if (!rewarded) return;
+    if (rewarded->GetAdState() == eng::AdState::Loaded && button && !button->interactable) SetLoaded();
+}
+
+void RewardedAdsButton::SetLoaded() {
+    if (button) button->interactable = true;
+    if (text) text->setActive(false);
+}
+
+void RewardedAdsButton::SetUnloaded() {
+    if (button) button->interactable = false;
+    if (text) text->setActive(true);
+}
+
+} // namespace game

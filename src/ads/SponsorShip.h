@@ -3,7 +3,7 @@
 // parent (the platform) at the radius it was created at, `rotation_speed`
 // degrees per second, without turning itself.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

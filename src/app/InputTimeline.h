@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/input/Input.h"
 
 namespace eng {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "autopilot/FlightBrain.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class Input;

@@ -14,7 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/fx/Gradient.h"
 #include "platform/fx/Particle.h"
 

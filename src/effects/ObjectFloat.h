@@ -3,7 +3,7 @@
 // around the position it had when the component was last enabled. Works on
 // the local position, so it serves world objects and interface elements.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/render/Renderer.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 // itself silently when it overlaps another asteroid or a platform; when it is
 // destroyed with `enableExplosion` set it leaves its explosion behind.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Template.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/input/FingerFilter.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 // sound plays once for that tank. Also keeps the count of spare cans beside
 // the gauge. Sits on the gauge, not on the rocket, so it outlives a crash.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class Slider;

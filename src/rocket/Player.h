@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "rocket/DeathCause.h"
 
 namespace eng {

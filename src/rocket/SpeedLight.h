@@ -4,7 +4,7 @@
 // frame after the physics steps, with no easing, so the colour on screen is
 // the rule the next step applies. Near a platform a red lamp blinks.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class ShapeRenderer;

@@ -5,7 +5,7 @@
 // as the lamp and the crash rule), red when not. Upright whatever the
 // rocket's angle; it fades in with the landing gear and out when climbing.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class ShapeRenderer;

@@ -1,6 +1,6 @@
 #pragma once
 // The game's colours, shared by the world art and the interface.
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace scenes::palette {
 

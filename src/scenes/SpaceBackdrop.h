@@ -4,7 +4,7 @@
 // point where it starts; the menu's layers stay put while its camera slides.
 #include <optional>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class GameObject;

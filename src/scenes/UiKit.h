@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

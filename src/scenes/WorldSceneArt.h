@@ -4,7 +4,7 @@
 // 3.2 x 0.4 centred on its origin (top at y = 0.2).
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/render/Shape.h"
 
 namespace eng {

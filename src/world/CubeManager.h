@@ -4,7 +4,7 @@
 // an uncollected cube stays when its platform is gone.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Template.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // The distances every platform's way-finder uses, set once on the object
 // named "GameManager" so all platforms share them.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

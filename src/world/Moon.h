@@ -5,7 +5,7 @@
 // are destroyed with their explosion. Key R restarts every moon's warm-up.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class TrailRenderer;

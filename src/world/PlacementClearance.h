@@ -6,7 +6,7 @@
 // The generator uses it to turn down placements that could not be landed on.
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

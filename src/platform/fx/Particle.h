@@ -1,7 +1,7 @@
 #pragma once
 // One particle of a ParticleSystem. Position and velocity are in the
 // system's simulation space (world units, or the object's local units).
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/physics/ColliderShape.h"
 
 class b2Body;

@@ -3,7 +3,7 @@
 // (the collider's own local space, its body's space or the world).
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

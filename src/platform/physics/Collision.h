@@ -6,7 +6,7 @@
 // (a child such as the landing feet), not the body's root.
 //
 // The pointers are valid during the callback only; keep a Ref to hold on.
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

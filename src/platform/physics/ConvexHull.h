@@ -3,7 +3,7 @@
 // degenerate polygons, so every polygon is checked here before it is handed over.
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

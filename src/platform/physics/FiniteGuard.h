@@ -5,7 +5,7 @@
 // object and replaced by a value that keeps the body where it was.
 #include <box2d/b2_math.h>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

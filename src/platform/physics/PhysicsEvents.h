@@ -1,7 +1,7 @@
 #pragma once
 // Events gathered during a physics step and delivered after it (internal to
 // the physics module).
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
 
 namespace eng {

@@ -27,7 +27,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
 #include "platform/physics/PhysicsEvents.h"

@@ -3,7 +3,7 @@
 // helpers take one of these to carry shape-local coordinates to output
 // pixels: compose the world-to-pixel view with the object's transform,
 //   Affine2 toPixels = view * Affine2::trs(position, rotationDeg, scale);
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 #include <cmath>
 

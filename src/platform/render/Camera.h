@@ -4,7 +4,7 @@
 // is half the view's height in world units, so the visible width follows the
 // output's aspect. Screen points are output pixels, origin top left, y down.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/render/Affine2.h"
 #include "platform/render/RenderBackend.h"
 

@@ -6,7 +6,7 @@
 // left, x right, y down. Colours are 0..1 per channel with straight (not
 // premultiplied) alpha. All calls belong on the main thread, between
 // beginFrame() and endFrame() unless a call says otherwise.
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 #include <string>
 #include <string_view>

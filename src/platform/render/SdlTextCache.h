@@ -4,7 +4,7 @@
 // colour or fade change costs nothing and steady frames render no text.
 // Both caches are bounded and drop the least recently used entry.
 // Internal to the render module; owned by the backend, main thread only.
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 #include <cstdint>
 #include <list>

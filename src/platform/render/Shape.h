@@ -13,7 +13,7 @@
 // alpha; the owner's tint multiplies them.
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/render/Affine2.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Tessellate.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Where text sits: in a widget's rect, or around a world text's origin.
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

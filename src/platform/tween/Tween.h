@@ -10,7 +10,7 @@
 //   Tween::alpha(label, 0, 6.f).useRealTime().onComplete([&] { ... });
 #include <functional>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"

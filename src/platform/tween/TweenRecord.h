@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"

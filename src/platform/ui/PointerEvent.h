@@ -1,6 +1,6 @@
 #pragma once
 // What a widget learns about a pointer (a finger, or the mouse as one).
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
 
 namespace eng {

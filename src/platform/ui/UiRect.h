@@ -6,7 +6,7 @@
 // the rect spans that part of the parent, and `size` is added to the span
 // (so a negative size insets it). Units are canvas units, y up.
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

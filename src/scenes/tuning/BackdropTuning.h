@@ -7,7 +7,7 @@
 // view covered while a layer waits out the 2 s between its jumps.
 #include <cstdint>
 
-#include "platform/core/Math.h"
+#include "platform/math/Math.h"
 
 namespace scenes::tuning {
 

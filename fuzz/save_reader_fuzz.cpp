@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case GameDataDecoding::Outcome::Damaged:
         if (decoded.problem.empty()) std::abort(); // a damaged file must say why
         break;
-    case GameDataDecoding::Outcome::OtherClass: break;
+    case GameDataDecoding::Outcome::OtherClass:
+        break;
     case GameDataDecoding::Outcome::Record: {
         const GameDataDecoding again = GameDataCodec::decode(GameDataCodec::encode(decoded.data));
         if (again.outcome != GameDataDecoding::Outcome::Record || !again.ignoredMembers.empty() ||

@@ -7,8 +7,7 @@
 namespace app {
 namespace {
 
-template <class T>
-bool parseNumber(const std::string& text, T& out) {
+template <class T> bool parseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
@@ -85,7 +84,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--autopilot") {
             if (!value(o.autopilot)) return r;
             if (!pilot::skillNamed(o.autopilot)) {
-                r.error = "--autopilot needs a skill, " + std::string(pilot::skillNames()) + ", got '" + o.autopilot + "'";
+                r.error =
+                    "--autopilot needs a skill, " + std::string(pilot::skillNames()) + ", got '" + o.autopilot + "'";
                 return r;
             }
         } else if (a == "--runs") {

@@ -9,16 +9,16 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    long long frames = -1;                // stop after this many frames; -1: run until quit
-    std::optional<std::uint64_t> seed;    // seed of the shared random generator
-    std::string dataDir;                  // where saves and logs go; empty: the per-user data directory
-    std::string inputFile;                // timeline of input events
-    std::string reportFile;               // JSON summary written at exit
-    std::string screenshotFile;           // PNG of the last frame
-    std::string scene;                    // start scene; empty: the registered start scene
-    int width = 540, height = 960;        // window (or offscreen) size in pixels
-    std::string autopilot;                // skill of the autopilot that plays; empty: a person plays
-    int runs = 0;                         // with the autopilot: end after this many runs; 0: play on
+    long long frames = -1;             // stop after this many frames; -1: run until quit
+    std::optional<std::uint64_t> seed; // seed of the shared random generator
+    std::string dataDir;               // where saves and logs go; empty: the per-user data directory
+    std::string inputFile;             // timeline of input events
+    std::string reportFile;            // JSON summary written at exit
+    std::string screenshotFile;        // PNG of the last frame
+    std::string scene;                 // start scene; empty: the registered start scene
+    int width = 540, height = 960;     // window (or offscreen) size in pixels
+    std::string autopilot;             // skill of the autopilot that plays; empty: a person plays
+    int runs = 0;                      // with the autopilot: end after this many runs; 0: play on
     bool showHelp = false;
 };
 

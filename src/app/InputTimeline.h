@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/math/Math.h"
 #include "platform/input/Input.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class Engine;

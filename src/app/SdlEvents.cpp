@@ -9,19 +9,44 @@ namespace {
 
 bool mapKey(SDL_Keycode code, eng::Key& key) {
     switch (code) {
-    case SDLK_SPACE: key = eng::Key::Space; return true;
-    case SDLK_a: key = eng::Key::A; return true;
-    case SDLK_d: key = eng::Key::D; return true;
-    case SDLK_r: key = eng::Key::R; return true;
-    case SDLK_ESCAPE: key = eng::Key::Escape; return true;
-    case SDLK_AC_BACK: key = eng::Key::Escape; return true; // Android back button
-    case SDLK_RETURN: key = eng::Key::Return; return true;
-    case SDLK_LEFT: key = eng::Key::Left; return true;
-    case SDLK_RIGHT: key = eng::Key::Right; return true;
-    case SDLK_UP: key = eng::Key::Up; return true;
-    case SDLK_DOWN: key = eng::Key::Down; return true;
-    case SDLK_F3: key = eng::Key::F3; return true;
-    default: return false;
+    case SDLK_SPACE:
+        key = eng::Key::Space;
+        return true;
+    case SDLK_a:
+        key = eng::Key::A;
+        return true;
+    case SDLK_d:
+        key = eng::Key::D;
+        return true;
+    case SDLK_r:
+        key = eng::Key::R;
+        return true;
+    case SDLK_ESCAPE:
+        key = eng::Key::Escape;
+        return true;
+    case SDLK_AC_BACK:
+        key = eng::Key::Escape;
+        return true; // Android back button
+    case SDLK_RETURN:
+        key = eng::Key::Return;
+        return true;
+    case SDLK_LEFT:
+        key = eng::Key::Left;
+        return true;
+    case SDLK_RIGHT:
+        key = eng::Key::Right;
+        return true;
+    case SDLK_UP:
+        key = eng::Key::Up;
+        return true;
+    case SDLK_DOWN:
+        key = eng::Key::Down;
+        return true;
+    case SDLK_F3:
+        key = eng::Key::F3;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -34,18 +59,33 @@ int fingerId(SDL_FingerID id) { return static_cast<int>(id & 0x3fffffff); }
 bool handleSdlEvent(const SDL_Event& e, eng::Engine& engine, const EventScale& scale) {
     eng::Input& in = engine.input();
     switch (e.type) {
-    case SDL_QUIT: return false;
-    case SDL_APP_WILLENTERBACKGROUND: engine.notifyPause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: engine.notifyPause(false); break;
-    case SDL_APP_TERMINATING: return false;
+    case SDL_QUIT:
+        return false;
+    case SDL_APP_WILLENTERBACKGROUND:
+        engine.notifyPause(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        engine.notifyPause(false);
+        break;
+    case SDL_APP_TERMINATING:
+        return false;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.notifyFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.notifyFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.notifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.notifyFocus(false);
+            break;
         // A desktop window being minimised is the closest thing to going to the background.
-        case SDL_WINDOWEVENT_MINIMIZED: engine.notifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: engine.notifyPause(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            engine.notifyPause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            engine.notifyPause(false);
+            break;
+        default:
+            break;
         }
         break;
     case SDL_KEYDOWN:
@@ -68,10 +108,17 @@ bool handleSdlEvent(const SDL_Event& e, eng::Engine& engine, const EventScale& s
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             in.injectTouchUp(eng::Input::kMouseTouchId, mousePoint(e.button.x, e.button.y, scale));
         break;
-    case SDL_FINGERDOWN: in.injectTouchDown(fingerId(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y, scale)); break;
-    case SDL_FINGERMOTION: in.injectTouchMove(fingerId(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y, scale)); break;
-    case SDL_FINGERUP: in.injectTouchUp(fingerId(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y, scale)); break;
-    default: break;
+    case SDL_FINGERDOWN:
+        in.injectTouchDown(fingerId(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y, scale));
+        break;
+    case SDL_FINGERMOTION:
+        in.injectTouchMove(fingerId(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y, scale));
+        break;
+    case SDL_FINGERUP:
+        in.injectTouchUp(fingerId(e.tfinger.fingerId), fingerPoint(e.tfinger.x, e.tfinger.y, scale));
+        break;
+    default:
+        break;
     }
     return true;
 }

@@ -12,8 +12,8 @@ namespace game {
 struct Sound {
     std::string name; // compared exactly, case-sensitive
     std::shared_ptr<const eng::AudioClip> clip;
-    float volume = 1; // 0 … 1
-    float pitch = 1;  // 0.1 … 3
+    float volume = 1;                  // 0 … 1
+    float pitch = 1;                   // 0.1 … 3
     eng::Ref<eng::AudioSource> source; // made at set-up
 };
 

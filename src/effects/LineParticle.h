@@ -14,9 +14,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Math.h"
 #include "platform/fx/Gradient.h"
 #include "platform/fx/Particle.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class ParticleSystem;

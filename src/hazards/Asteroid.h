@@ -4,8 +4,8 @@
 // itself silently when it overlaps another asteroid or a platform; when it is
 // destroyed with `enableExplosion` set it leaves its explosion behind.
 #include "platform/core/Component.h"
-#include "platform/math/Math.h"
 #include "platform/core/Template.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class Rigidbody2D;

@@ -11,8 +11,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Math.h"
 #include "platform/core/Template.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

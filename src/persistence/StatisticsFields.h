@@ -5,8 +5,7 @@
 
 namespace game {
 
-template <class From, class To>
-void copyStatistics(const From& from, To& to) {
+template <class From, class To> void copyStatistics(const From& from, To& to) {
     to.total_score = from.total_score;
     to.total_cubes = from.total_cubes;
     to.total_deaths_platform = from.total_deaths_platform;
@@ -20,8 +19,7 @@ void copyStatistics(const From& from, To& to) {
 }
 
 // Calls fn(name, value) for each counter, in save-file order.
-template <class Holder, class Fn>
-void forEachStatistic(const Holder& h, Fn&& fn) {
+template <class Holder, class Fn> void forEachStatistic(const Holder& h, Fn&& fn) {
     fn("total_score", h.total_score);
     fn("total_cubes", h.total_cubes);
     fn("total_deaths_platform", h.total_deaths_platform);

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/math/Math.h"
 #include "platform/input/FingerFilter.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 class Camera;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/math/Math.h"
 #include "platform/core/Scene.h"
+#include "platform/math/Math.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,8 +4,8 @@
 // an uncollected cube stays when its platform is gone.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/math/Math.h"
 #include "platform/core/Template.h"
+#include "platform/math/Math.h"
 
 namespace game {
 

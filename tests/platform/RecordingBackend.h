@@ -12,7 +12,7 @@
 
 struct RecordingBackend final : eng::RenderBackend {
     struct Draw {
-        eng::Color color;  // of the vertex with the highest alpha
+        eng::Color color; // of the vertex with the highest alpha
         eng::Vec2 min, max;
         eng::BlendMode blend;
         float maxAlpha = 0;

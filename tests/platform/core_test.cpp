@@ -47,7 +47,8 @@ protected:
     void SetUp() override { g_events = &events; }
     void TearDown() override { g_events = nullptr; }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0 / 60.0);
     }
 };
 
@@ -62,8 +63,8 @@ TEST_F(CoreTest, CallbacksRunInEngineOrder) {
     EXPECT_EQ(events, (std::vector<std::string>{"root:awake", "root:enable", "child:awake", "child:enable"}));
     events.clear();
     frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"root:start", "child:start", "root:fixed", "child:fixed",
-                                                "root:update", "child:update"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"root:start", "child:start", "root:fixed", "child:fixed", "root:update",
+                                                "child:update"}));
     events.clear();
     engine.scene().destroy(obj);
     EXPECT_TRUE(events.empty()) << "destruction waits for the end of the frame";

@@ -199,7 +199,7 @@ TEST_F(UiTest, SliderFollowsTheFingerWhileInteractable) {
     input.injectTouchDown(1, px({-135, 0}));
     frame();
     EXPECT_NEAR(slider.value(), 0.25f, 1e-4);
-    input.injectTouchMove(1, px({500, 300}));  // off the slider: still dragging it
+    input.injectTouchMove(1, px({500, 300})); // off the slider: still dragging it
     frame();
     EXPECT_FLOAT_EQ(slider.value(), 1);
     input.injectTouchMove(1, px({0, 0}));
@@ -245,7 +245,7 @@ TEST_F(UiTest, TouchSurfaceReportsEveryFingerAndLeavesButtonsTheirs) {
     EXPECT_EQ(surface.touchesDown(), 2);
     input.injectTouchUp(2, px({200, -300}));
     frame();
-    input.injectTouchDown(3, px({0, 800}));  // on the pause button
+    input.injectTouchDown(3, px({0, 800})); // on the pause button
     input.injectTouchUp(3, px({0, 800}));
     input.injectTouchUp(1, px({-200, -300}));
     frame();
@@ -260,7 +260,8 @@ TEST_F(UiTest, EnterAndExitNameTheObjectUnderTheFinger) {
     widget("Icon", b.transform(), {0, 0}, {80, 80}).addComponent<Image>();
     scene.endConstruction();
     std::vector<std::string> events;
-    b.onPointerEnter.add([&](const PointerEvent& e) { events.push_back("enter " + (e.hitObject ? e.hitObject->name() : "")); });
+    b.onPointerEnter.add(
+        [&](const PointerEvent& e) { events.push_back("enter " + (e.hitObject ? e.hitObject->name() : "")); });
     b.onPointerExit.add([&](const PointerEvent&) { events.push_back("exit"); });
     input.injectTouchDown(1, px({400, 400}));
     frame();
@@ -295,7 +296,7 @@ TEST_F(UiTest, ButtonLooksPressedAndDisabledAndLetsGoWhenHidden) {
 
     int clicks = 0;
     b.onClick.add([&] { ++clicks; });
-    b.gameObject().setActive(false);  // hidden mid-press
+    b.gameObject().setActive(false); // hidden mid-press
     frame();
     input.injectTouchUp(1, px({0, 0}));
     frame();
@@ -311,7 +312,7 @@ TEST_F(UiTest, ButtonLooksPressedAndDisabledAndLetsGoWhenHidden) {
 }
 
 TEST_F(UiTest, LabelsWrapAndShrinkToTheirRect) {
-    RecordingBackend backend;  // 0.6 em per character, 1.17 em per line
+    RecordingBackend backend; // 0.6 em per character, 1.17 em per line
     GameObject& o = widget("Tutorial", ui->transform(), {0, 0}, {600, 400});
     auto& label = o.addComponent<Text>();
     label.text = "Tap once, then touch and hold to fire the engine";

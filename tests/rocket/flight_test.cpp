@@ -48,16 +48,17 @@ TEST_F(Flight, ThrustPushesAlongTheAngleRecordedAtTheEndOfThePreviousThrustingSt
         eng::Vec2 pushedAlong; // unit direction of the expected change; zero: none
     };
     const Step steps[] = {
-        {90, true, {0, 1}},     // the first burst starts straight up (angle 0 before any burst)
-        {NAN, true, {-1, 0}},   // then follows the angle recorded at the end of that step
-        {NAN, false, {0, 0}},   // coasting
-        {180, false, {0, 0}},   // turned while coasting
-        {NAN, true, {-1, 0}},   // the new burst still pushes along 90
-        {NAN, true, {0, -1}},   // and then along 180
+        {90, true, {0, 1}},   // the first burst starts straight up (angle 0 before any burst)
+        {NAN, true, {-1, 0}}, // then follows the angle recorded at the end of that step
+        {NAN, false, {0, 0}}, // coasting
+        {180, false, {0, 0}}, // turned while coasting
+        {NAN, true, {-1, 0}}, // the new burst still pushes along 90
+        {NAN, true, {0, -1}}, // and then along 180
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         const Step& s = steps[i];
-        if (!std::isnan(s.angleBefore)) place(rocketObject->transform().position().xy(), body().velocity(), s.angleBefore);
+        if (!std::isnan(s.angleBefore))
+            place(rocketObject->transform().position().xy(), body().velocity(), s.angleBefore);
         eng::Vec2 dv = thrustStep(s.thrust);
         EXPECT_NEAR(dv.x, s.pushedAlong.x * k, 0.02f * k) << "step " << i;
         EXPECT_NEAR(dv.y, s.pushedAlong.y * k, 0.02f * k) << "step " << i;
@@ -249,7 +250,8 @@ TEST_F(Flight, TheEngineSoundStartsOnTheSecondThrustingStepClimbsThenFadesOut) {
     EXPECT_FLOAT_EQ(sound.volume(), p.maxVolume);
     float pitch = sound.pitch();
     EXPECT_GT(pitch, p.startPitch);
-    for (int i = 0; i < 120 && sound.pitch() < p.endPitch; ++i) thrustStep();
+    for (int i = 0; i < 120 && sound.pitch() < p.endPitch; ++i)
+        thrustStep();
     pitch = sound.pitch();
     EXPECT_GE(pitch, p.endPitch);
     thrustStep();

@@ -19,7 +19,8 @@ protected:
     // Which slots show a can, slot 1 first.
     std::vector<bool> shown() {
         std::vector<bool> v;
-        for (eng::GameObject* icon : icons()) v.push_back(icon && icon->activeSelf());
+        for (eng::GameObject* icon : icons())
+            v.push_back(icon && icon->activeSelf());
         return v;
     }
     std::vector<bool> full() {
@@ -28,7 +29,8 @@ protected:
                 !f.fuel_can_5_empty};
     }
     void addCans(int n) {
-        for (int i = 0; i < n; ++i) fuel().AddFuelCan();
+        for (int i = 0; i < n; ++i)
+            fuel().AddFuelCan();
     }
     float oneBurn() { return fuel().consumption_speed * engine->time().fixedDeltaTime; }
 };
@@ -55,9 +57,11 @@ TEST_F(FuelTank, CansFillFromSlotOneAndTheHighestFullOneOpensWhenTheGaugeRunsDry
     addCans(3);
     EXPECT_EQ(full(), (std::vector<bool>{true, true, true, false, false}));
     EXPECT_EQ(shown(), full());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(icons()[i]->transform().localScale().x, 0.f) << "pops in from nothing";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(icons()[i]->transform().localScale().x, 0.f) << "pops in from nothing";
     seconds(1.1);
-    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(icons()[i]->transform().localScale().x, 1.f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(icons()[i]->transform().localScale().x, 1.f);
 
     const int used = stats().total_fuel_cans_used;
     f.current_fuel = 0; // exactly dry

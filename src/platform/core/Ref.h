@@ -21,14 +21,12 @@ private:
     std::shared_ptr<char> token_;
 };
 
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { *this = target; }
-    template <class U>
-    Ref(const Ref<U>& other) : ptr_(other.ptr_), alive_(other.alive_) {}
+    template <class U> Ref(const Ref<U>& other) : ptr_(other.ptr_), alive_(other.alive_) {}
 
     Ref& operator=(T* target) {
         ptr_ = target;
@@ -42,11 +40,13 @@ public:
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }
-    void reset() { ptr_ = nullptr; alive_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        alive_.reset();
+    }
 
 private:
-    template <class U>
-    friend class Ref;
+    template <class U> friend class Ref;
     T* ptr_ = nullptr;
     std::weak_ptr<char> alive_;
 };

@@ -6,7 +6,8 @@ namespace eng {
 
 void Transform::touch() {
     ++version_;
-    for (Transform* c : children_) c->touch();
+    for (Transform* c : children_)
+        c->touch();
 }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -30,9 +31,7 @@ Vec3 Transform::position() const {
     return {world.x, world.y, parent_->position().z + localPosition_.z};
 }
 
-float Transform::rotation() const {
-    return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
-}
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 Vec3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
@@ -63,9 +62,7 @@ void Transform::setPosition(Vec3 p) {
     setLocalPosition({local.x, local.y, p.z - parent_->position().z});
 }
 
-void Transform::setRotation(float degrees) {
-    setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees);
-}
+void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 void Transform::setPositionAndRotation(Vec3 p, float degrees) {
     setPosition(p);

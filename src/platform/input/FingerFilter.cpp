@@ -19,7 +19,8 @@ const std::vector<const Touch*>& FingerFilter::fingers(const Input& input) {
 Vec2 FingerFilter::averageScreenDelta(const std::vector<const Touch*>& fingers) {
     if (fingers.empty()) return {};
     Vec2 sum;
-    for (const Touch* t : fingers) sum += t->delta;
+    for (const Touch* t : fingers)
+        sum += t->delta;
     return sum / static_cast<float>(fingers.size());
 }
 
@@ -27,6 +28,8 @@ void FingerFilter::AddFinger(int id) {
     if (std::find(manual_.begin(), manual_.end(), id) == manual_.end()) manual_.push_back(id);
 }
 
-void FingerFilter::RemoveFinger(int id) { manual_.erase(std::remove(manual_.begin(), manual_.end(), id), manual_.end()); }
+void FingerFilter::RemoveFinger(int id) {
+    manual_.erase(std::remove(manual_.begin(), manual_.end(), id), manual_.end());
+}
 
 } // namespace eng

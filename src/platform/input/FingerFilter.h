@@ -4,8 +4,8 @@
 // began on an interface element, with an optional required finger count.
 #include <vector>
 
-#include "platform/math/Math.h"
 #include "platform/input/Input.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

@@ -25,8 +25,8 @@ int Input::touchCount() { return current().activeTouchCount(); }
 const std::vector<Touch>& Input::touches() { return current().currentTouches(); }
 
 int Input::activeTouchCount() const {
-    return static_cast<int>(std::count_if(touches_.begin(), touches_.end(),
-                                          [](const Touch& t) { return t.phase != TouchPhase::Ended; }));
+    return static_cast<int>(
+        std::count_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase != TouchPhase::Ended; }));
 }
 
 const Touch* Input::touch(int id) const {
@@ -86,7 +86,8 @@ void Input::injectTouchUp(int id, Vec2 position) {
 void Input::releaseAll() {
     for (size_t i = 0; i < held_.size(); ++i)
         if (held_[i]) injectKey(static_cast<Key>(i), false);
-    for (Touch& t : touches_) t.phase = TouchPhase::Ended;
+    for (Touch& t : touches_)
+        t.phase = TouchPhase::Ended;
 }
 
 void Input::endFrame() {

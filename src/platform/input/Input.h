@@ -17,8 +17,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
     int id = 0;
-    Vec2 position;      // screen pixels
-    Vec2 delta;         // movement since the previous frame, pixels
+    Vec2 position; // screen pixels
+    Vec2 delta;    // movement since the previous frame, pixels
     TouchPhase phase = TouchPhase::Began;
     bool beganOverUI = false; // the touch started on an interface element
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Events gathered during a physics step and delivered after it (internal to
 // the physics module).
-#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 
 namespace eng {
 

@@ -27,9 +27,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneSystem.h"
+#include "platform/math/Math.h"
 #include "platform/physics/PhysicsEvents.h"
 
 class b2World;

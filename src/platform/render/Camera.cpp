@@ -35,8 +35,6 @@ PixelSize Camera::outputSize() const {
 
 Vec2 Camera::worldToScreen(Vec3 world) const { return worldToPixels(outputSize()).apply(world.xy()); }
 
-Vec3 Camera::screenToWorld(Vec2 screen) const {
-    return {worldToPixels(outputSize()).inverse().apply(screen), 0};
-}
+Vec3 Camera::screenToWorld(Vec2 screen) const { return {worldToPixels(outputSize()).inverse().apply(screen), 0}; }
 
 } // namespace eng

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"  // users of a renderer reach its object
+#include "platform/core/GameObject.h" // users of a renderer reach its object
 #include "platform/render/RenderContext.h"
 #include "platform/tween/TweenOpacityTarget.h"
 

@@ -192,21 +192,35 @@ void tessellate(Mesh& mesh, const Affine2& toPixels, const Shape& s, Color tint)
     const Vec2 half = s.size * 0.5f;
     using K = Shape::Kind;
     switch (s.kind) {
-    case K::Circle: tess::circle(mesh, m, s.centre, s.radius, s.color); break;
-    case K::Ellipse: tess::ellipse(mesh, m, s.centre, s.size, s.color); break;
-    case K::Arc: tess::arc(mesh, m, s.centre, s.radius, s.thickness, s.color, s.startDeg, s.sweepDeg); break;
-    case K::Rect: tess::rect(mesh, m, s.centre - half, s.centre + half, s.color); break;
-    case K::RoundedRect: tess::roundedRect(mesh, m, s.centre - half, s.centre + half, s.radius, s.color); break;
+    case K::Circle:
+        tess::circle(mesh, m, s.centre, s.radius, s.color);
+        break;
+    case K::Ellipse:
+        tess::ellipse(mesh, m, s.centre, s.size, s.color);
+        break;
+    case K::Arc:
+        tess::arc(mesh, m, s.centre, s.radius, s.thickness, s.color, s.startDeg, s.sweepDeg);
+        break;
+    case K::Rect:
+        tess::rect(mesh, m, s.centre - half, s.centre + half, s.color);
+        break;
+    case K::RoundedRect:
+        tess::roundedRect(mesh, m, s.centre - half, s.centre + half, s.radius, s.color);
+        break;
     case K::GradientRect:
         tess::verticalGradientRect(mesh, m, s.centre - half, s.centre + half, s.color, s.color2);
         break;
-    case K::Polygon: tess::convexPolygon(mesh, m, s.points.data(), int(s.points.size()), s.color); break;
+    case K::Polygon:
+        tess::convexPolygon(mesh, m, s.points.data(), int(s.points.size()), s.color);
+        break;
     case K::Polyline: {
         LineStyle style{s.lineWidth, s.lineWidthEnd, s.color, s.color2, s.closed};
         tess::polyline(mesh, m, s.points.data(), int(s.points.size()), style);
         break;
     }
-    case K::Glow: tess::radialGlow(mesh, m, s.centre, s.radius, s.color); break;
+    case K::Glow:
+        tess::radialGlow(mesh, m, s.centre, s.radius, s.color);
+        break;
     }
     mesh.featherPx = feather;
     multiplyColors(mesh, first, tint);

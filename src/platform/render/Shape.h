@@ -24,22 +24,22 @@ struct Shape {
     enum class Kind { Circle, Ellipse, Arc, Rect, RoundedRect, GradientRect, Polygon, Polyline, Glow };
 
     Kind kind = Kind::Circle;
-    Vec2 centre;             // every kind but Polygon and Polyline
-    Vec2 size;               // Rect kinds: full width and height; Ellipse: radii
-    float radius = 0;        // Circle, Arc, Glow: radius; RoundedRect: corner radius
-    float thickness = 0;     // Arc: width of the band
-    float startDeg = 0;      // Arc: where the band starts, counter-clockwise from +x
-    float sweepDeg = 360;    // Arc: how far it runs (360: a closed ring)
-    Color color;             // fill; GradientRect: the bottom edge; Polyline: the first point
-    Color color2;            // GradientRect: the top edge; Polyline: the last point
-    std::vector<Vec2> points; // Polygon (convex, either winding), Polyline
-    float lineWidth = 0.1f;  // Polyline: width at the first point
+    Vec2 centre;               // every kind but Polygon and Polyline
+    Vec2 size;                 // Rect kinds: full width and height; Ellipse: radii
+    float radius = 0;          // Circle, Arc, Glow: radius; RoundedRect: corner radius
+    float thickness = 0;       // Arc: width of the band
+    float startDeg = 0;        // Arc: where the band starts, counter-clockwise from +x
+    float sweepDeg = 360;      // Arc: how far it runs (360: a closed ring)
+    Color color;               // fill; GradientRect: the bottom edge; Polyline: the first point
+    Color color2;              // GradientRect: the top edge; Polyline: the last point
+    std::vector<Vec2> points;  // Polygon (convex, either winding), Polyline
+    float lineWidth = 0.1f;    // Polyline: width at the first point
     float lineWidthEnd = 0.1f; // Polyline: width at the last point
-    bool closed = false;     // Polyline: join the last point to the first
+    bool closed = false;       // Polyline: join the last point to the first
     BlendMode blend = BlendMode::Alpha;
-    bool hardEdge = false;   // no soft edge (tiles that must meet without a seam)
-    bool visible = true;     // game code may switch single parts (a flame) on and off
-    float rotationDeg = 0;   // turns the primitive about `pivot` (see rotated())
+    bool hardEdge = false; // no soft edge (tiles that must meet without a seam)
+    bool visible = true;   // game code may switch single parts (a flame) on and off
+    float rotationDeg = 0; // turns the primitive about `pivot` (see rotated())
     Vec2 pivot;
 
     static Shape circle(Vec2 centre, float radius, Color color);

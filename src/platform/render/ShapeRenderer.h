@@ -22,7 +22,7 @@ public:
     std::vector<Shape> shapes;
     // Shared art drawn before `shapes`, in the same local units (its design box is not used here).
     SpritePtr sprite;
-    Color color;  // multiplies every shape's colours
+    Color color; // multiplies every shape's colours
 
     ShapeRenderer& add(Shape shape) {
         shapes.push_back(std::move(shape));

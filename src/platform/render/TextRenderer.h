@@ -13,10 +13,10 @@ class TextRenderer : public Renderer, public TweenColorTarget {
 public:
     std::string text;
     Color color;
-    float fontSize = 0.5f;                 // world units (the em size)
+    float fontSize = 0.5f;                   // world units (the em size)
     TextAlign alignment = TextAlign::Center; // which point of the text sits on the origin
-    Color shadowColor{0, 0, 0, 0};         // drawn behind when its alpha is above 0
-    Vec2 shadowOffset{0.03f, -0.03f};      // world units
+    Color shadowColor{0, 0, 0, 0};           // drawn behind when its alpha is above 0
+    Vec2 shadowOffset{0.03f, -0.03f};        // world units
 
     void draw(RenderContext& ctx) override;
 

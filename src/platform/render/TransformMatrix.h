@@ -14,7 +14,8 @@ inline Affine2 localMatrix(const Transform& t) {
 
 inline Affine2 worldMatrix(const Transform& t) {
     Affine2 m = localMatrix(t);
-    for (const Transform* p = t.parent(); p; p = p->parent()) m = localMatrix(*p) * m;
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        m = localMatrix(*p) * m;
     return m;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"
 

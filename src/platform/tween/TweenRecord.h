@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/math/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Math.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/tween/TweenOpacityTarget.h"
 #include "platform/tween/TweenColorTarget.h"
+#include "platform/tween/TweenOpacityTarget.h"
 
 namespace eng {
 namespace {
@@ -131,7 +131,8 @@ TweenRecord::Values TweenRunner::read(const TweenRecord& r) const {
         }
         break;
     case TweenProperty::Alpha:
-        if (auto* target = dynamic_cast<TweenOpacityTarget*>(r.receiver.get())) return {target->tweenOpacity(), 0, 0, 0};
+        if (auto* target = dynamic_cast<TweenOpacityTarget*>(r.receiver.get()))
+            return {target->tweenOpacity(), 0, 0, 0};
         break;
     case TweenProperty::Value:
         break;

@@ -11,7 +11,8 @@ void Button::awake() {
     if (Graphic* g = targetGraphic.get()) g->setTintSource(*this, *this);
     if (!tintChildren) return;
     std::vector<Graphic*> below;
-    for (Transform* child : transform().children()) child->gameObject().getComponentsInChildren(below, true);
+    for (Transform* child : transform().children())
+        child->gameObject().getComponentsInChildren(below, true);
     for (Graphic* g : below)
         if (!g->hasTintSource()) g->setTintSource(*this, *this);
 }

@@ -29,9 +29,15 @@ bool Image::hitTest(Vec2 p, Vec2 lo, Vec2 hi) const {
 
 void Image::fill(RenderContext& ctx, Vec2 lo, Vec2 hi, float radius, Color c) const {
     switch (shape) {
-    case ImageShape::Rect: tess::rect(ctx.mesh, ctx.toPixels, lo, hi, c); break;
-    case ImageShape::RoundedRect: tess::roundedRect(ctx.mesh, ctx.toPixels, lo, hi, radius, c); break;
-    case ImageShape::Circle: tess::ellipse(ctx.mesh, ctx.toPixels, (lo + hi) * 0.5f, (hi - lo) * 0.5f, c); break;
+    case ImageShape::Rect:
+        tess::rect(ctx.mesh, ctx.toPixels, lo, hi, c);
+        break;
+    case ImageShape::RoundedRect:
+        tess::roundedRect(ctx.mesh, ctx.toPixels, lo, hi, radius, c);
+        break;
+    case ImageShape::Circle:
+        tess::ellipse(ctx.mesh, ctx.toPixels, (lo + hi) * 0.5f, (hi - lo) * 0.5f, c);
+        break;
     }
 }
 
@@ -52,7 +58,7 @@ void Image::applyGradient(RenderContext& ctx, std::size_t first, Vec2 lo, Vec2 h
 void Image::outline(RenderContext& ctx, Vec2 lo, Vec2 hi, Color c) {
     const float w = std::min(outlineWidth, std::min(hi.x - lo.x, hi.y - lo.y) * 0.5f);
     if (w <= 0) return;
-    const float in = w * 0.5f;  // the line's centre runs half its width inside the edge
+    const float in = w * 0.5f; // the line's centre runs half its width inside the edge
     Vec2 a = lo + Vec2{in, in}, b = hi - Vec2{in, in};
     const float scale = ctx.toPixels.maxScale();
     outlinePoints_.clear();
@@ -73,7 +79,7 @@ void Image::outline(RenderContext& ctx, Vec2 lo, Vec2 hi, Color c) {
         Vec2 radii = (b - a) * 0.5f;
         int steps = tess::circleSegments(std::max(radii.x, radii.y) * scale);
         addArc(outlinePoints_, (a + b) * 0.5f, radii, 0, 360, steps);
-        outlinePoints_.pop_back();  // the closing point repeats the first
+        outlinePoints_.pop_back(); // the closing point repeats the first
         break;
     }
     }

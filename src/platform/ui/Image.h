@@ -17,17 +17,17 @@ enum class ImageShape { Rect, RoundedRect, Circle };
 class Image : public Graphic {
 public:
     ImageShape shape = ImageShape::Rect;
-    float cornerRadius = 24;          // canvas units, RoundedRect
-    bool gradient = false;            // fade from `color` at the bottom to `topColor` at the top
+    float cornerRadius = 24; // canvas units, RoundedRect
+    bool gradient = false;   // fade from `color` at the bottom to `topColor` at the top
     Color topColor;
     Color outlineColor{0, 0, 0, 0};
-    float outlineWidth = 0;           // canvas units; the outline lies inside the rect
-    Color shadowColor{0, 0, 0, 0};    // drawn when its alpha is above 0
-    Vec2 shadowOffset{0, -10};        // canvas units
-    float shadowSoftness = 24;        // canvas units of blur at the shadow's edge
+    float outlineWidth = 0;        // canvas units; the outline lies inside the rect
+    Color shadowColor{0, 0, 0, 0}; // drawn when its alpha is above 0
+    Vec2 shadowOffset{0, -10};     // canvas units
+    float shadowSoftness = 24;     // canvas units of blur at the shadow's edge
 
     SpritePtr sprite;
-    bool preserveAspect = false;      // sprite: keep its design box's proportions
+    bool preserveAspect = false; // sprite: keep its design box's proportions
 
     void draw(RenderContext& ctx) override;
     // Circles hit inside the ellipse only.

@@ -50,8 +50,12 @@ public:
     void pointerUp(const PointerEvent& e);
     void pointerClick(const PointerEvent& e);
     // Forgets a touch without events (its widget went away while pressed).
-    void dropPress() { if (pressCount_ > 0) --pressCount_; }
-    void dropHover() { if (hoverCount_ > 0) --hoverCount_; }
+    void dropPress() {
+        if (pressCount_ > 0) --pressCount_;
+    }
+    void dropHover() {
+        if (hoverCount_ > 0) --hoverCount_;
+    }
 
 protected:
     // For the widgets' own reactions, after the hooks of the same event.

@@ -31,12 +31,20 @@ void Slider::travel(Vec2 lo, Vec2 hi, Vec2& start, Vec2& end, float& thickness) 
     float across = vertical ? hi.x - lo.x : hi.y - lo.y;
     thickness = trackThickness > 0 ? std::min(trackThickness, across) : across;
     Vec2 c = (lo + hi) * 0.5f;
-    float inset = thickness * 0.5f;  // the knob's centre stays clear of the rounded ends
+    float inset = thickness * 0.5f; // the knob's centre stays clear of the rounded ends
     switch (direction) {
-    case Direction::LeftToRight: start = {lo.x + inset, c.y}, end = {hi.x - inset, c.y}; break;
-    case Direction::RightToLeft: start = {hi.x - inset, c.y}, end = {lo.x + inset, c.y}; break;
-    case Direction::BottomToTop: start = {c.x, lo.y + inset}, end = {c.x, hi.y - inset}; break;
-    case Direction::TopToBottom: start = {c.x, hi.y - inset}, end = {c.x, lo.y + inset}; break;
+    case Direction::LeftToRight:
+        start = {lo.x + inset, c.y}, end = {hi.x - inset, c.y};
+        break;
+    case Direction::RightToLeft:
+        start = {hi.x - inset, c.y}, end = {lo.x + inset, c.y};
+        break;
+    case Direction::BottomToTop:
+        start = {c.x, lo.y + inset}, end = {c.x, hi.y - inset};
+        break;
+    case Direction::TopToBottom:
+        start = {c.x, hi.y - inset}, end = {c.x, lo.y + inset};
+        break;
     }
 }
 

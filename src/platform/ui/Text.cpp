@@ -13,7 +13,8 @@ std::string Text::wrapAt(RenderBackend& backend, float size, float width) const 
         line.clear();
         std::size_t w = start;
         while (w < end) {
-            while (w < end && text[w] == ' ') ++w;
+            while (w < end && text[w] == ' ')
+                ++w;
             std::size_t e = text.find(' ', w);
             if (e == std::string::npos || e > end) e = end;
             if (e == w) break;
@@ -65,7 +66,7 @@ void Text::draw(RenderContext& ctx) {
     Vec2 f = alignFraction(alignment);
     Vec2 anchor{lerp(ctx.rectMin.x, ctx.rectMax.x, f.x), lerp(ctx.rectMin.y, ctx.rectMax.y, f.y)};
     Color c = tinted(color);
-    Color shadow = shadowColor.withAlpha(shadowColor.a * c.a);  // a label fading its colour takes its shadow along
+    Color shadow = shadowColor.withAlpha(shadowColor.a * c.a); // a label fading its colour takes its shadow along
     ctx.drawText(ctx.toPixels, anchor, laidOut_, laidOutSize_, alignPivot(alignment), c, shadow, shadowOffset);
 }
 

@@ -15,13 +15,13 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;
-    float fontSize = 48;                    // canvas units (the em size)
+    float fontSize = 48; // canvas units (the em size)
     TextAlign alignment = TextAlign::Center;
-    bool wrap = false;                      // break lines at spaces to fit the rect's width
-    bool shrinkToFit = false;               // smaller font, down to minFontSize, until it fits the rect
+    bool wrap = false;        // break lines at spaces to fit the rect's width
+    bool shrinkToFit = false; // smaller font, down to minFontSize, until it fits the rect
     float minFontSize = 18;
-    Color shadowColor{0, 0, 0, 0};          // drawn behind when its alpha is above 0
-    Vec2 shadowOffset{0, -4};               // canvas units
+    Color shadowColor{0, 0, 0, 0}; // drawn behind when its alpha is above 0
+    Vec2 shadowOffset{0, -4};      // canvas units
 
     void draw(RenderContext& ctx) override;
 

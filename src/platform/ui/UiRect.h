@@ -25,7 +25,8 @@ public:
 
     // The rect's size inside a parent rect of `parentSize`.
     Vec2 sizeIn(Vec2 parentSize) const {
-        return {(anchorMax.x - anchorMin.x) * parentSize.x + size.x, (anchorMax.y - anchorMin.y) * parentSize.y + size.y};
+        return {(anchorMax.x - anchorMin.x) * parentSize.x + size.x,
+                (anchorMax.y - anchorMin.y) * parentSize.y + size.y};
     }
 };
 

@@ -200,17 +200,18 @@ void UiSystem::processInput() {
     if (frame == lastFrame_) return;
     lastFrame_ = frame;
 
-    for (TouchState& s : touches_) s.seen = false;
+    for (TouchState& s : touches_)
+        s.seen = false;
     const std::vector<Touch>& list = input_->currentTouches();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Touch t = list[i];  // a copy: the hooks may inject input
+        const Touch t = list[i]; // a copy: the hooks may inject input
         bool fresh = false;
         const std::size_t s = stateFor(t.id, fresh);
         touches_[s].seen = true;
         Hit hit;
         // A tap that began and ended between two frames shows up only as Ended.
         if (t.phase == TouchPhase::Began || (fresh && t.phase == TouchPhase::Ended)) {
-            release(s, nullptr, nullptr);  // the same finger pressed again within a frame
+            release(s, nullptr, nullptr); // the same finger pressed again within a frame
             raycast(t.position, hit);
             setHover(s, hit.widget, t, hit.object);
             if (hit.widget && hit.interactable) {
@@ -223,7 +224,8 @@ void UiSystem::processInput() {
             if (t.phase == TouchPhase::Moved) {
                 setHover(s, hit.widget, t, hit.object);
                 TouchState& st = touches_[s];
-                if (st.pressed && alive(st.pressedOwner)) st.pressed->pointerDrag(makeEvent(t, *st.pressed, hit.object));
+                if (st.pressed && alive(st.pressedOwner))
+                    st.pressed->pointerDrag(makeEvent(t, *st.pressed, hit.object));
             }
         }
         if (t.phase == TouchPhase::Ended) {

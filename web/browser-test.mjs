@@ -172,6 +172,8 @@ async function main() {
     const audioAfter = await page.evaluate(() => window.skyhopAudioState && window.skyhopAudioState());
     check(audioBefore === 'suspended' && audioAfter === 'running', 'the first touch unlocks the sound',
       `${audioBefore} -> ${audioAfter}`);
+    // A new player is first shown how to fly; the run waits until it is closed.
+    check(await tapOn(page, 'Tutorial Close Button'), 'a new player is shown how to fly and closes it');
     await sleep(800);
     r = await report(page);
     const restY = r.game.rocket.position[1];
@@ -243,6 +245,8 @@ async function main() {
     check(r && r.game.run.bestScore === kept.best && r.game.run.cubes === kept.cubes,
       'the best score and the cubes are kept across a reload',
       `best ${kept.best} cubes ${kept.cubes} -> best ${r && r.game.run.bestScore} cubes ${r && r.game.run.cubes}`);
+    await sleep(500);
+    check(!(await whereIs(page, 'Tutorial Close Button')), 'the tutorial, once closed, does not come back');
 
     const errors = logs.filter((l) => /page error|abort|exception|RuntimeError/i.test(l));
     check(errors.length === 0, 'no script errors', errors.join(' | '));

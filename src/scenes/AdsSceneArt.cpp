@@ -104,7 +104,7 @@ eng::SpritePtr houseAdPad() {
     return s;
 }
 
-eng::SpritePtr starSpeckles() {
+eng::SpritePtr starDots() {
     auto s = sprite();
     // A fixed scatter, so every showing of the card looks the same.
     constexpr float kStars[][3] = {{-0.41f, 0.38f, 0.012f}, {-0.22f, 0.44f, 0.008f}, {0.05f, 0.41f, 0.01f},

@@ -13,6 +13,6 @@ eng::SpritePtr closeCross();
 eng::SpritePtr houseAdRocket();
 eng::SpritePtr houseAdPlanet();
 eng::SpritePtr houseAdPad();
-eng::SpritePtr starSpeckles();
+eng::SpritePtr starDots();
 
 } // namespace scenes::art

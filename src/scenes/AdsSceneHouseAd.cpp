@@ -27,7 +27,7 @@ void addCard(eng::Scene& scene, eng::GameObject& root, game::HouseAdView& view) 
     card.shadowOffset = {0, -20};
     eng::GameObject& c = card.gameObject();
 
-    ui::picture(scene, c, "House Ad Stars", {{0.5f, 0.5f}, {0, 120}, {880, 880}}, art::starSpeckles());
+    ui::picture(scene, c, "House Ad Stars", {{0.5f, 0.5f}, {0, 120}, {880, 880}}, art::starDots());
     eng::Image& planet =
         ui::picture(scene, c, "House Ad Planet", {{0.5f, 0.5f}, {230, 330}, {300, 300}}, art::houseAdPlanet());
     swing(planet.gameObject(), {250, 350, 0}, bob * 2.3f);

@@ -39,7 +39,7 @@ constexpr float kButtonShownX = 120, kButtonHiddenX = -160;
 constexpr float kButtonSize = 170;
 constexpr float kRepellerY = 300;
 
-struct ButtonSpec {
+struct PowerUpButtonLook {
     const char* name;
     float y;
     Color face;
@@ -47,19 +47,19 @@ struct ButtonSpec {
 };
 
 // A round button that starts out of view, with its two markers.
-eng::Button& addPowerUpButton(eng::Scene& scene, eng::GameObject& layer, const ButtonSpec& spec,
+eng::Button& addPowerUpButton(eng::Scene& scene, eng::GameObject& layer, const PowerUpButtonLook& look,
                               std::function<void()> press) {
-    const std::string name = spec.name;
+    const std::string name = look.name;
     eng::GameObject& shown =
-        ui::group(scene, layer, name + " Show", {kButtonAnchor, {kButtonShownX, spec.y}, {10, 10}});
+        ui::group(scene, layer, name + " Show", {kButtonAnchor, {kButtonShownX, look.y}, {10, 10}});
     eng::GameObject& hidden =
-        ui::group(scene, layer, name + " Hide", {kButtonAnchor, {kButtonHiddenX, spec.y}, {10, 10}});
+        ui::group(scene, layer, name + " Hide", {kButtonAnchor, {kButtonHiddenX, look.y}, {10, 10}});
     eng::Button& b =
-        ui::button(scene, layer, name, {kButtonAnchor, {kButtonHiddenX, spec.y}, {kButtonSize, kButtonSize}}, "",
-                   spec.face, std::move(press));
-    b.gameObject().getComponent<eng::Image>()->outlineColor = eng::lerp(spec.face, Color{1, 1, 1, 1}, 0.45f);
+        ui::button(scene, layer, name, {kButtonAnchor, {kButtonHiddenX, look.y}, {kButtonSize, kButtonSize}}, "",
+                   look.face, std::move(press));
+    b.gameObject().getComponent<eng::Image>()->outlineColor = eng::lerp(look.face, Color{1, 1, 1, 1}, 0.45f);
     b.gameObject().getComponent<eng::Image>()->outlineWidth = 6;
-    ui::picture(scene, b.gameObject(), name + " Icon", {{0.5f, 0.5f}, {}, {120, 120}}, spec.icon);
+    ui::picture(scene, b.gameObject(), name + " Icon", {{0.5f, 0.5f}, {}, {120, 120}}, look.icon);
     auto& pb = b.gameObject().addComponent<game::PowerUpButton>();
     pb.show = &shown;
     pb.hide = &hidden;

@@ -141,6 +141,7 @@ public:
         engine.frame(kStep);
     }
     void draw() { engine.scene().system<eng::RenderSystem>().render(backend_); }
+    const eng::NullRenderBackend::FrameStats& drawn() const { return backend_.frameStats(); }
     double box2dSeconds() { return engine.scene().system<eng::PhysicsWorld>().box2dStepSeconds(); }
     std::uint64_t churn() { return engine.scene().objectsMade() + engine.scene().objectsDestroyed(); }
     int liveAsteroids() const { return static_cast<int>(manager_->list.size()); }
@@ -164,7 +165,8 @@ private:
 struct Repetition {
     double ratio = 0; // simulation time / Box2D step time, same frames
     double frameMedianUs = 0, frameP99Us = 0, stepMedianUs = 0;
-    double drawnMedianUs = 0, drawnP99Us = 0; // simulation and drawing
+    double drawnMedianUs = 0, drawnP99Us = 0;        // simulation and drawing
+    double trianglesMedian = 0, drawCallsMedian = 0; // what the drawing hands the backend, load-independent
     double allocsPerFrame = 0, allocsPerChurnFrame = 0, allocsPerQuietFrame = 0;
     double churnFrames = 0;
     int fewestAsteroids = 1 << 30, score = 0;
@@ -172,7 +174,7 @@ struct Repetition {
 
 Repetition runOnce() {
     GameFrame game;
-    std::vector<double> frameUs, stepUs, drawnUs;
+    std::vector<double> frameUs, stepUs, drawnUs, triangles, drawCalls;
     double frameTotal = 0, stepTotal = 0;
     std::uint64_t allocs = 0, churnAllocs = 0, churnFrames = 0;
     Repetition r;
@@ -196,6 +198,8 @@ Repetition runOnce() {
         frameUs.push_back(frame * 1e6);
         stepUs.push_back(step * 1e6);
         drawnUs.push_back(drawn * 1e6);
+        triangles.push_back(static_cast<double>(game.drawn().triangles));
+        drawCalls.push_back(game.drawn().drawCalls);
         r.fewestAsteroids = std::min(r.fewestAsteroids, game.liveAsteroids());
     }
     auto n = static_cast<double>(kMeasuredFrames);
@@ -205,6 +209,8 @@ Repetition runOnce() {
     r.stepMedianUs = bench::percentile(stepUs, 0.5);
     r.drawnMedianUs = bench::percentile(drawnUs, 0.5);
     r.drawnP99Us = bench::percentile(drawnUs, 0.99);
+    r.trianglesMedian = bench::percentile(triangles, 0.5);
+    r.drawCallsMedian = bench::percentile(drawCalls, 0.5);
     r.allocsPerFrame = static_cast<double>(allocs) / n;
     r.churnFrames = static_cast<double>(churnFrames);
     r.allocsPerChurnFrame = churnFrames ? static_cast<double>(churnAllocs) / static_cast<double>(churnFrames) : 0;
@@ -239,6 +245,8 @@ int main(int argc, char** argv) {
     bench::printSpread("Box2D step in the frame, median", column(&Repetition::stepMedianUs), "us", "%.1f");
     bench::printSpread("frame with drawing, median", column(&Repetition::drawnMedianUs), "us", "%.1f");
     bench::printSpread("frame with drawing, p99", column(&Repetition::drawnP99Us), "us", "%.1f");
+    bench::printSpread("triangles drawn per frame, median", column(&Repetition::trianglesMedian), "", "%.0f");
+    bench::printSpread("draw calls per frame, median", column(&Repetition::drawCallsMedian), "", "%.0f");
     bench::printSpread("allocations per frame, all frames", column(&Repetition::allocsPerFrame), "");
     bench::printSpread("allocations per frame that made/destroyed", column(&Repetition::allocsPerChurnFrame), "");
     bench::printSpread("allocations per frame, the other frames", column(&Repetition::allocsPerQuietFrame), "");

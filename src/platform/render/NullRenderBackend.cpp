@@ -2,8 +2,6 @@
 
 #include "platform/core/Log.h"
 
-#include <cmath>
-
 namespace eng {
 
 void NullRenderBackend::beginFrame(Color) { stats_ = {}; }
@@ -12,12 +10,18 @@ void NullRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, in
     if (!v || nv <= 0) return;
     int count = idx ? ni : nv;
     if (count <= 0 || count % 3 != 0) return;
-    // What the real backend would refuse is not counted either.
-    if (idx)
+    // What the real backend would refuse is not counted either. The checks
+    // have no early exit: headless runs draw thousands of vertices a frame.
+    if (idx) {
+        bool inRange = true;
         for (int i = 0; i < ni; ++i)
-            if (idx[i] < 0 || idx[i] >= nv) return;
-    for (int i = 0; i < nv; ++i)
-        if (!std::isfinite(v[i].pos.x) || !std::isfinite(v[i].pos.y)) return;
+            inRange &= static_cast<unsigned>(idx[i]) < static_cast<unsigned>(nv);
+        if (!inRange) return;
+    }
+    bool finite = true;
+    for (int i = 0; i < nv; ++i) // infinity or NaN times zero is NaN
+        finite &= (v[i].pos.x * 0.f + v[i].pos.y * 0.f) == 0.f;
+    if (!finite) return;
     ++stats_.drawCalls;
     stats_.triangles += count / 3;
 }

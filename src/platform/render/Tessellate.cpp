@@ -316,10 +316,11 @@ void polyline(Mesh& mesh, const Affine2& toPixels, const Vec2* points, int n, co
 void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, Color color) {
     constexpr int kRings = 4; // enough steps that the falloff reads as smooth
     if (!(std::fabs(radius) * toPixels.maxScale() > 0.25f)) return;
-    // The rim is transparent and the falloff soft: a coarser outline than a
-    // filled circle's cannot be seen, even on a screen-sized glow.
+    // The rim is transparent and the falloff soft: an outline a pixel off at
+    // the rim (a quarter of a pixel at a quarter of the radius, where the glow
+    // is bright) cannot be seen, even on a screen-sized glow.
     constexpr int kMaxSegments = 64;
-    const int segments = std::min(kMaxSegments, circleSegments(std::fabs(radius) * toPixels.maxScale()));
+    const int segments = std::min(kMaxSegments, circleSegments(std::fabs(radius) * toPixels.maxScale() * 0.25f));
     const int base = int(mesh.vertices.size());
     const Vec2 mid = toPixels.apply(centre);
     // The rings share their directions: the outer rim, scaled towards the centre.

@@ -16,6 +16,9 @@ struct RecordingBackend final : eng::RenderBackend {
         eng::Vec2 min, max;
         eng::BlendMode blend;
         float maxAlpha = 0;
+        int triangles = 0;
+        eng::Vec2 positionSum; // with alphaSum, tells two calls' geometry apart
+        float alphaSum = 0;
     };
     struct TextCall {
         std::string text;
@@ -40,8 +43,10 @@ struct RecordingBackend final : eng::RenderBackend {
     }
     void drawGeometry(const eng::Vertex* v, int nv, const int* idx, int ni, eng::BlendMode blend) override {
         if (nv <= 0 || ni <= 0) return;
-        Draw d{v[0].color, v[0].pos, v[0].pos, blend, 0};
+        Draw d{v[0].color, v[0].pos, v[0].pos, blend, 0, ni / 3, {}, 0};
         for (int i = 0; i < nv; ++i) {
+            d.positionSum = d.positionSum + v[i].pos;
+            d.alphaSum += v[i].color.a;
             d.min = {std::min(d.min.x, v[i].pos.x), std::min(d.min.y, v[i].pos.y)};
             d.max = {std::max(d.max.x, v[i].pos.x), std::max(d.max.y, v[i].pos.y)};
             if (v[i].color.a > d.maxAlpha) {

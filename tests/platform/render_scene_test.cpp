@@ -2,7 +2,11 @@
 // the camera's mapping, the canvas's scaling, procedural shapes and text.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "RecordingBackend.h"
 #include "platform/core/Engine.h"
@@ -10,6 +14,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -338,3 +343,106 @@ TEST_F(RenderSceneTest, WorldTextSitsOnItsObject) {
 }
 
 } // namespace
+
+// Art drawn frame after frame is copied from what it made before: after any
+// change it must draw exactly what the same art drawn for the first time does.
+TEST_F(RenderSceneTest, ArtDrawnAgainMatchesArtDrawnAfreshAfterEveryChange) {
+    struct Case {
+        const char* name;
+        void (*change)(ShapeRenderer& art, Image& panel, Image& badge);
+    };
+    const Case cases[] = {
+        {"nothing", [](ShapeRenderer&, Image&, Image&) {}},
+        {"moved",
+         [](ShapeRenderer& a, Image& p, Image& b) {
+             a.transform().setPosition({1.25f, -0.5f, 0});
+             p.gameObject().getComponent<UiRect>()->setAnchoredPosition({40, 30});
+             b.gameObject().getComponent<UiRect>()->setAnchoredPosition({-60, 10});
+         }},
+        {"turned",
+         [](ShapeRenderer& a, Image& p, Image&) {
+             a.transform().setRotation(30);
+             p.transform().setRotation(10);
+         }},
+        {"recoloured",
+         [](ShapeRenderer& a, Image& p, Image& b) {
+             a.shapes[0].color = kRed;
+             p.color = kGreen;
+             b.color = kRed;
+         }},
+        {"tinted and faded",
+         [](ShapeRenderer& a, Image& p, Image&) {
+             a.color = Color{0, 1, 0, 0.5f};
+             p.shadowColor = Color{0, 0, 0, 0.6f};
+             p.gradient = true;
+         }},
+        {"reshaped",
+         [](ShapeRenderer& a, Image& p, Image& b) {
+             a.shapes[1].visible = false;
+             a.shapes[0].radius = 0.8f;
+             a.add(Shape::glow({0.3f, 0}, 0.6f, kRed).additive());
+             p.gameObject().getComponent<UiRect>()->size = {500, 120};
+             p.cornerRadius = 40;
+             b.gameObject().getComponent<UiRect>()->size = {90, 140};
+         }},
+    };
+    makeCamera();
+    GameObject& ui = canvas();
+    auto badgeArt = std::make_shared<Sprite>();
+    badgeArt->shapes.push_back(Shape::circle({0, 0}, 0.5f, kBlue));
+    badgeArt->shapes.push_back(Shape::glow({0, 0}, 0.5f, Color{1, 1, 1, 0.4f}).additive());
+    auto make = [&](const char* name) {
+        auto& art = scene.createObject(name).addComponent<ShapeRenderer>();
+        art.add(Shape::circle({0, 0}, 0.5f, kBlue)).add(Shape::roundedRect({0, 0.2f}, {1, 0.5f}, 0.1f, kGreen));
+        Image& panel = image(name, ui.transform(), Color::rgb(0x303040), {300, 80});
+        panel.shape = ImageShape::RoundedRect;
+        Image& badge = image(name, ui.transform(), Color{1, 1, 1, 1}, {60, 60});
+        badge.sprite = badgeArt;
+        return std::tuple<ShapeRenderer&, Image&, Image&>{art, panel, badge};
+    };
+    auto drawsOf = [&](std::initializer_list<GameObject*> shown, std::initializer_list<GameObject*> hidden) {
+        for (GameObject* o : hidden)
+            o->setActive(false);
+        for (GameObject* o : shown)
+            o->setActive(true);
+        render();
+        return backend.draws;
+    };
+    auto expectSame = [](const std::vector<RecordingBackend::Draw>& got,
+                         const std::vector<RecordingBackend::Draw>& want, const std::string& what) {
+        ASSERT_EQ(got.size(), want.size()) << what;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const auto &g = got[i], &w = want[i];
+            EXPECT_EQ(g.blend, w.blend) << what << " call " << i;
+            EXPECT_EQ(g.triangles, w.triangles) << what << " call " << i;
+            EXPECT_TRUE(RecordingBackend::sameRgb(g.color, w.color)) << what << " call " << i;
+            EXPECT_NEAR(g.alphaSum, w.alphaSum, 1e-3) << what << " call " << i;
+            EXPECT_NEAR(g.positionSum.x, w.positionSum.x, 0.05) << what << " call " << i;
+            EXPECT_NEAR(g.positionSum.y, w.positionSum.y, 0.05) << what << " call " << i;
+            EXPECT_NEAR(g.min.x, w.min.x, 1e-3) << what << " call " << i;
+            EXPECT_NEAR(g.max.y, w.max.y, 1e-3) << what << " call " << i;
+        }
+    };
+    for (const Case& c : cases) {
+        auto [art, panel, badge] = make("Seen before");
+        for (int i = 0; i < 3; ++i)
+            render();
+        c.change(art, panel, badge);
+        auto [freshArt, freshPanel, freshBadge] = make("Fresh");
+        c.change(freshArt, freshPanel, freshBadge);
+        std::initializer_list<GameObject*> seen{&art.gameObject(), &panel.gameObject(), &badge.gameObject()};
+        std::initializer_list<GameObject*> fresh{&freshArt.gameObject(), &freshPanel.gameObject(),
+                                                 &freshBadge.gameObject()};
+        const auto changed = drawsOf(seen, fresh); // the frame of the change
+        const auto copied = drawsOf(seen, fresh);  // the next one, which may copy it
+        const auto wanted = drawsOf(fresh, seen);  // the same art never drawn before
+        ASSERT_FALSE(wanted.empty()) << c.name;
+        expectSame(changed, wanted, std::string(c.name) + ", the frame of the change");
+        expectSame(copied, wanted, std::string(c.name) + ", the frame after");
+        for (GameObject* o : seen)
+            scene.destroy(*o);
+        for (GameObject* o : fresh)
+            scene.destroy(*o);
+        render();
+    }
+}

@@ -23,6 +23,9 @@ struct Affine2 {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
+    // Whether `o` turns, scales and shears as this map does (it may move elsewhere).
+    constexpr bool sameLinearPart(const Affine2& o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
+
     constexpr float determinant() const { return a * d - b * c; }
     // Identity when the map is singular.
     constexpr Affine2 inverse() const {

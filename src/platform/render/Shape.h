@@ -66,6 +66,8 @@ struct Shape {
     // Polyline: width and colour that the line reaches at its last point.
     Shape& taper(float endWidth, Color endColor);
 
+    bool operator==(const Shape&) const = default;
+
     // Axis-aligned bounds in local units (rotation included). False when empty.
     bool bounds(Vec2& min, Vec2& max) const;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/MeshRecording.h"
+
 namespace eng {
 namespace {
 
@@ -18,26 +20,44 @@ bool addBounds(const std::vector<Shape>& shapes, Vec2& lo, Vec2& hi, bool any) {
 
 } // namespace
 
-void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint) {
+void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint,
+                MeshRecording* recording) {
     BlendMode current = BlendMode::Alpha;
+    auto flush = [&] {
+        if (recording) recording->capture(ctx.mesh, current);
+        ctx.flush(current);
+    };
     for (const Shape& s : shapes) {
         if (!s.visible) continue;
         if (s.blend != current) {
-            ctx.flush(current);
+            flush();
             current = s.blend;
         }
         tessellate(ctx.mesh, toPixels, s, tint);
     }
-    ctx.flush(current);
+    flush();
 }
 
 void ShapeRenderer::draw(RenderContext& ctx) {
-    Vec2 lo, hi;
-    bool any = sprite && addBounds(sprite->shapes, lo, hi, false);
-    if (!addBounds(shapes, lo, hi, any) || !ctx.mayBeVisible(ctx.toPixels, lo, hi)) return;
-    Color tint = ctx.faded(color);
-    if (sprite) drawShapes(ctx, ctx.toPixels, sprite->shapes, tint);
-    drawShapes(ctx, ctx.toPixels, shapes, tint);
+    const Color tint = ctx.faded(color);
+    const bool artHeld = !sprite || artCache_.holds(ctx, ctx.toPixels, sprite->shapes, tint);
+    const bool shapesHeld = shapesCache_.holds(ctx, ctx.toPixels, shapes, tint);
+    if (!artHeld || !shapesHeld || boundsWithArt_ != (sprite != nullptr)) {
+        bool any = sprite && addBounds(sprite->shapes, boundsMin_, boundsMax_, false);
+        hasBounds_ = addBounds(shapes, boundsMin_, boundsMax_, any);
+        boundsWithArt_ = sprite != nullptr;
+    }
+    if (!hasBounds_ || !ctx.mayBeVisible(ctx.toPixels, boundsMin_, boundsMax_)) return;
+    if (sprite) {
+        if (artHeld)
+            artCache_.replay(ctx, ctx.toPixels);
+        else
+            artCache_.record(ctx, ctx.toPixels, sprite->shapes, tint);
+    }
+    if (shapesHeld)
+        shapesCache_.replay(ctx, ctx.toPixels);
+    else
+        shapesCache_.record(ctx, ctx.toPixels, shapes, tint);
 }
 
 } // namespace eng

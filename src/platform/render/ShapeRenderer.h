@@ -12,6 +12,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Shape.h"
+#include "platform/render/ShapeMeshCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/tween/TweenColorTarget.h"
 
@@ -33,10 +34,18 @@ public:
 
     Color tweenColor() const override { return color; }
     void setTweenColor(Color c) override { color = c; }
+
+private:
+    ShapeMeshCache artCache_, shapesCache_;
+    Vec2 boundsMin_, boundsMax_; // local, of what the caches hold
+    bool hasBounds_ = false, boundsWithArt_ = false;
 };
 
+class MeshRecording;
 // Draws `shapes` through `toPixels` into the context's mesh, flushing at each
-// change of blend mode. Shared by the world shapes and the interface images.
-void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint);
+// change of blend mode, and hands each flush to `recording` when given.
+// Shared by the world shapes and the interface images.
+void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint,
+                MeshRecording* recording = nullptr);
 
 } // namespace eng

@@ -91,9 +91,35 @@ void Image::draw(RenderContext& ctx) {
     Vec2 lo = ctx.rectMin, hi = ctx.rectMax;
     if (!(hi.x > lo.x && hi.y > lo.y)) return;
     if (sprite) {
-        drawShapes(ctx, ctx.toPixels * sprite->fit(lo, hi, preserveAspect), sprite->shapes, drawColor(ctx));
+        spriteCache_.draw(ctx, ctx.toPixels * sprite->fit(lo, hi, preserveAspect), sprite->shapes, drawColor(ctx));
         return;
     }
+    const Look look = lookIn(ctx);
+    if (look == plainLook_ && plain_.matches(ctx.toPixels)) return plain_.replay(ctx, ctx.toPixels);
+    plainLook_ = look;
+    plain_.begin(ctx.toPixels);
+    drawPlain(ctx, lo, hi);
+    plain_.capture(ctx.mesh, BlendMode::Alpha);
+    ctx.flush();
+}
+
+Image::Look Image::lookIn(const RenderContext& ctx) const {
+    return {shape,
+            ctx.rectMin,
+            ctx.rectMax,
+            cornerRadius,
+            gradient,
+            drawColor(ctx),
+            drawColor(ctx, topColor),
+            drawColor(ctx, outlineColor),
+            ctx.faded(shadowColor),
+            outlineWidth,
+            shadowOffset,
+            shadowSoftness,
+            ctx.mesh.featherPx};
+}
+
+void Image::drawPlain(RenderContext& ctx, Vec2 lo, Vec2 hi) {
     if (shadowColor.a > 0) {
         const float feather = ctx.mesh.featherPx;
         ctx.mesh.featherPx = std::max(feather, shadowSoftness * ctx.toPixels.maxScale());
@@ -106,7 +132,6 @@ void Image::draw(RenderContext& ctx) {
     fill(ctx, lo, hi, cornerRadius, drawColor(ctx));
     if (gradient) applyGradient(ctx, first, lo, hi);
     if (outlineColor.a > 0) outline(ctx, lo, hi, drawColor(ctx, outlineColor));
-    ctx.flush();
 }
 
 } // namespace eng

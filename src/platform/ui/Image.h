@@ -7,6 +7,8 @@
 // outline or shadow.
 #include <vector>
 
+#include "platform/render/MeshRecording.h"
+#include "platform/render/ShapeMeshCache.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -38,7 +40,26 @@ private:
     void outline(RenderContext& ctx, Vec2 lo, Vec2 hi, Color c);
     void applyGradient(RenderContext& ctx, std::size_t firstVertex, Vec2 lo, Vec2 hi) const;
 
+    // Everything the plain fill's triangles depend on but the map.
+    struct Look {
+        ImageShape shape;
+        Vec2 lo, hi;
+        float cornerRadius;
+        bool gradient;
+        Color fill, top, outline, shadow;
+        float outlineWidth;
+        Vec2 shadowOffset;
+        float shadowSoftness, featherPx;
+        bool operator==(const Look&) const = default;
+    };
+    Look lookIn(const RenderContext& ctx) const;
+    void drawPlain(RenderContext& ctx, Vec2 lo, Vec2 hi);
+
     std::vector<Vec2> outlinePoints_;
+    // Interface art mostly stands still: what it made last frame is copied.
+    ShapeMeshCache spriteCache_;
+    MeshRecording plain_;
+    Look plainLook_{};
 };
 
 } // namespace eng

@@ -1,0 +1,44 @@
+#include "platform/render/MeshRecording.h"
+
+namespace eng {
+
+bool MeshRecording::begin(const Affine2& map) {
+    recording_ = begun_ && map.sameLinearPart(map_);
+    begun_ = true;
+    map_ = map;
+    vertices_.clear();
+    indices_.clear();
+    runs_.clear();
+    return recording_;
+}
+
+void MeshRecording::capture(const Mesh& mesh, BlendMode blend) {
+    if (!recording_ || mesh.empty()) return;
+    runs_.push_back(
+        {blend, int(vertices_.size()), int(mesh.vertices.size()), int(indices_.size()), int(mesh.indices.size())});
+    vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
+    indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+}
+
+void MeshRecording::replay(RenderContext& ctx, const Affine2& map) const {
+    const Vec2 offset{map.tx - map_.tx, map.ty - map_.ty};
+    for (const Run& run : runs_) {
+        if (offset == Vec2{} && ctx.mesh.empty()) { // in place: nothing to copy
+            ctx.backend.drawGeometry(vertices_.data() + run.firstVertex, run.vertexCount,
+                                     indices_.data() + run.firstIndex, run.indexCount, run.blend);
+            continue;
+        }
+        Mesh& mesh = ctx.mesh;
+        const int base = int(mesh.vertices.size());
+        for (int i = 0; i < run.vertexCount; ++i) {
+            Vertex v = vertices_[std::size_t(run.firstVertex + i)];
+            v.pos = v.pos + offset;
+            mesh.vertices.push_back(v);
+        }
+        for (int i = 0; i < run.indexCount; ++i)
+            mesh.indices.push_back(base + indices_[std::size_t(run.firstIndex + i)]);
+        ctx.flush(run.blend);
+    }
+}
+
+} // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// The triangles a renderer handed to the backend in one frame, kept so that a
+// later frame that would make the same ones (the same art under the same turn
+// and scale, perhaps moved) draws a copy instead of tessellating again.
+#include <vector>
+
+#include "platform/render/Affine2.h"
+#include "platform/render/RenderContext.h"
+
+namespace eng {
+
+class MeshRecording {
+public:
+    // Starts recording under `map` when it turns and scales as the map of the
+    // last begin() did; otherwise (a rock that spins from frame to frame)
+    // forgets what was kept and records nothing. Returns whether it records.
+    bool begin(const Affine2& map);
+    // Keeps what the mesh holds, drawn in `blend`: call right before flush(blend).
+    void capture(const Mesh& mesh, BlendMode blend);
+    // Whether what was kept can stand for a draw under `map`.
+    bool matches(const Affine2& map) const { return recording_ && map.sameLinearPart(map_); }
+    // Draws what was kept, moved to where `map` puts the origin.
+    void replay(RenderContext& ctx, const Affine2& map) const;
+
+private:
+    struct Run {
+        BlendMode blend;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    Affine2 map_; // of the last begin()
+    bool recording_ = false, begun_ = false;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Run> runs_;
+};
+
+} // namespace eng

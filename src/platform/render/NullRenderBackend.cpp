@@ -10,13 +10,14 @@ void NullRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, in
     if (!v || nv <= 0) return;
     int count = idx ? ni : nv;
     if (count <= 0 || count % 3 != 0) return;
-    // What the real backend would refuse is not counted either. The checks
-    // have no early exit: headless runs draw thousands of vertices a frame.
+    // What the real backend would refuse is not counted either. Headless runs
+    // check thousands of indices a frame: without an early exit the loop
+    // vectorises (see CMakeLists.txt).
     if (idx) {
-        bool inRange = true;
+        unsigned outOfRange = 0;
         for (int i = 0; i < ni; ++i)
-            inRange &= static_cast<unsigned>(idx[i]) < static_cast<unsigned>(nv);
-        if (!inRange) return;
+            outOfRange |= static_cast<unsigned>(idx[i]) >= static_cast<unsigned>(nv);
+        if (outOfRange) return;
     }
     bool finite = true;
     for (int i = 0; i < nv; ++i) // infinity or NaN times zero is NaN

@@ -314,34 +314,37 @@ void polyline(Mesh& mesh, const Affine2& toPixels, const Vec2* points, int n, co
 }
 
 void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, Color color) {
-    constexpr int kRings = 4; // enough steps that the falloff reads as smooth
-    if (!(std::fabs(radius) * toPixels.maxScale() > 0.25f)) return;
+    const float radiusPx = std::fabs(radius) * toPixels.maxScale();
+    if (!(radiusPx > 0.25f)) return;
+    // Enough steps that the falloff reads as smooth: a spark or a flame's
+    // puff a few pixels across needs fewer than a glow filling the screen.
+    const int rings = radiusPx < 12 ? 2 : radiusPx < 32 ? 3 : 4;
     // The rim is transparent and the falloff soft: an outline a pixel off at
     // the rim (a quarter of a pixel at a quarter of the radius, where the glow
     // is bright) cannot be seen, even on a screen-sized glow.
     constexpr int kMaxSegments = 64;
-    const int segments = std::min(kMaxSegments, circleSegments(std::fabs(radius) * toPixels.maxScale() * 0.25f));
+    const int segments = std::min(kMaxSegments, circleSegments(radiusPx * 0.25f));
     const int base = int(mesh.vertices.size());
     const Vec2 mid = toPixels.apply(centre);
     // The rings share their directions: the outer rim, scaled towards the centre.
     mesh.scratchA.clear();
     for (Vec2 u : unitCircle(segments))
         mesh.scratchA.push_back(toPixels.applyLinear(u * radius));
-    Vertex* out = addVertices(mesh, 1 + kRings * segments);
+    Vertex* out = addVertices(mesh, 1 + rings * segments);
     *out++ = {mid, color};
-    for (int ring = 1; ring <= kRings; ++ring) {
-        float t = float(ring) / kRings, fade = (1 - t) * (1 - t);
+    for (int ring = 1; ring <= rings; ++ring) {
+        float t = float(ring) / rings, fade = (1 - t) * (1 - t);
         Color c = color.withAlpha(color.a * fade);
         for (Vec2 d : mesh.scratchA)
             *out++ = {mid + d * t, c};
     }
-    int* ix = addIndices(mesh, 3 * segments + 6 * (kRings - 1) * segments);
+    int* ix = addIndices(mesh, 3 * segments + 6 * (rings - 1) * segments);
     for (int k = 0; k < segments; ++k) {
         *ix++ = base;
         *ix++ = base + 1 + k;
         *ix++ = base + 1 + (k + 1) % segments;
     }
-    for (int ring = 1; ring < kRings; ++ring) {
+    for (int ring = 1; ring < rings; ++ring) {
         int inner = base + 1 + (ring - 1) * segments, outer = inner + segments;
         for (int k = 0; k < segments; ++k) {
             int k1 = (k + 1) % segments;

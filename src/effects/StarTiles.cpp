@@ -27,6 +27,38 @@ void StarTiles::start() {
         glows_.push_back({{u(gen) * tileSize, u(gen) * tileSize},
                           glowRadius * (0.6f + 0.8f * u(gen)),
                           glowColors[static_cast<size_t>(i) % glowColors.size()]});
+    stamps_.featherPx = -1; // made again at the next draw
+}
+
+void StarTiles::makeStamps(const eng::RenderContext& ctx) {
+    eng::Affine2 turn = ctx.view;
+    turn.tx = turn.ty = 0;
+    Stamps& st = stamps_;
+    if (st.featherPx == ctx.mesh.featherPx && turn.sameLinearPart(st.turn)) return;
+    st.turn = turn;
+    st.featherPx = st.mesh.featherPx = ctx.mesh.featherPx;
+    st.mesh.clear();
+    st.stars.clear();
+    st.halos.clear();
+    st.glows.clear();
+    // Full strength here; each copy is faded to its star's brightness.
+    auto piece = [&st](auto tessellate) {
+        eng::tess::MeshPiece p{int(st.mesh.vertices.size()), 0, int(st.mesh.indices.size()), 0};
+        tessellate();
+        p.vertexCount = int(st.mesh.vertices.size()) - p.firstVertex;
+        p.indexCount = int(st.mesh.indices.size()) - p.firstIndex;
+        for (int i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i)
+            st.mesh.indices[std::size_t(i)] -= p.firstVertex;
+        return p;
+    };
+    for (const Star& s : stars_) {
+        st.stars.push_back(piece([&] { eng::tess::circle(st.mesh, turn, s.at, s.radius, starColor.withAlpha(1)); }));
+        st.halos.push_back(piece([&] {
+            if (s.halo) eng::tess::radialGlow(st.mesh, turn, s.at, s.radius * 7, starColor.withAlpha(0.35f));
+        }));
+    }
+    for (const Glow& g : glows_)
+        st.glows.push_back(piece([&] { eng::tess::radialGlow(st.mesh, turn, g.at, g.radius, g.color); }));
 }
 
 void StarTiles::draw(eng::RenderContext& ctx) {
@@ -38,6 +70,7 @@ void StarTiles::draw(eng::RenderContext& ctx) {
     const eng::Vec2 origin = transform().position().xy();
     const float time = static_cast<float>(eng::Time::realtimeSinceStartup());
     const int reach = tilesAcross / 2;
+    makeStamps(ctx);
     for (int ty = -reach; ty <= reach; ++ty)
         for (int tx = -reach; tx <= reach; ++tx) {
             const eng::Vec2 corner = origin + eng::Vec2{(tx - 0.5f) * tileSize, (ty - 0.5f) * tileSize};
@@ -50,20 +83,26 @@ void StarTiles::draw(eng::RenderContext& ctx) {
 }
 
 void StarTiles::drawTile(eng::RenderContext& ctx, eng::Vec2 corner, eng::Vec2 lo, eng::Vec2 hi, float time) {
-    for (const Glow& g : glows_) {
+    const eng::Vec2 cornerPx = ctx.view.apply(corner);
+    const Stamps& st = stamps_;
+    auto stamp = [&](const eng::tess::MeshPiece& p, float fade) {
+        eng::tess::appendPiece(ctx.mesh, st.mesh.vertices.data(), st.mesh.indices.data(), p, cornerPx, fade);
+    };
+    for (std::size_t i = 0; i < glows_.size(); ++i) {
+        const Glow& g = glows_[i];
         const eng::Vec2 p = corner + g.at;
         if (p.x + g.radius < lo.x || p.x - g.radius > hi.x || p.y + g.radius < lo.y || p.y - g.radius > hi.y) continue;
-        eng::tess::radialGlow(ctx.mesh, ctx.view, p, g.radius, ctx.faded(g.color));
+        stamp(st.glows[i], ctx.opacity);
     }
     ctx.flush(eng::BlendMode::Add);
-    for (const Star& s : stars_) {
+    for (std::size_t i = 0; i < stars_.size(); ++i) {
+        const Star& s = stars_[i];
         const eng::Vec2 p = corner + s.at;
         if (p.x < lo.x - 1 || p.x > hi.x + 1 || p.y < lo.y - 1 || p.y > hi.y + 1) continue;
         const float pulse = 1 - twinkle * 0.5f * (1 + std::sin(time * 1.7f + s.phase));
-        const float a = s.brightness * pulse;
-        if (s.halo)
-            eng::tess::radialGlow(ctx.mesh, ctx.view, p, s.radius * 7, ctx.faded(starColor.withAlpha(a * 0.35f)));
-        eng::tess::circle(ctx.mesh, ctx.view, p, s.radius, ctx.faded(starColor.withAlpha(a)));
+        const float a = s.brightness * pulse * ctx.opacity;
+        stamp(st.halos[i], a);
+        stamp(st.stars[i], a);
     }
     ctx.flush();
 }

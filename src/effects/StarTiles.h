@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "platform/render/Affine2.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Tessellate.h"
 
 namespace game {
 
@@ -42,10 +44,21 @@ private:
         float radius;
         eng::Color color;
     };
+    // One tile's art, tessellated once under the view's turn and scale with
+    // the tile's corner at the origin: a frame copies what is in view, moved
+    // and faded, instead of tessellating hundreds of stars again.
+    struct Stamps {
+        eng::Affine2 turn;
+        float featherPx = -1;
+        eng::Mesh mesh;
+        std::vector<eng::tess::MeshPiece> stars, halos, glows; // one per star (halo, glow)
+    };
+    void makeStamps(const eng::RenderContext& ctx);
     void drawTile(eng::RenderContext& ctx, eng::Vec2 corner, eng::Vec2 lo, eng::Vec2 hi, float time);
 
     std::vector<Star> stars_;
     std::vector<Glow> glows_;
+    Stamps stamps_;
 };
 
 } // namespace game

@@ -15,7 +15,7 @@ bool MeshRecording::begin(const Affine2& map) {
 void MeshRecording::capture(const Mesh& mesh, BlendMode blend) {
     if (!recording_ || mesh.empty()) return;
     runs_.push_back(
-        {blend, int(vertices_.size()), int(mesh.vertices.size()), int(indices_.size()), int(mesh.indices.size())});
+        {blend, {int(vertices_.size()), int(mesh.vertices.size()), int(indices_.size()), int(mesh.indices.size())}});
     vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
     indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
 }
@@ -23,20 +23,13 @@ void MeshRecording::capture(const Mesh& mesh, BlendMode blend) {
 void MeshRecording::replay(RenderContext& ctx, const Affine2& map) const {
     const Vec2 offset{map.tx - map_.tx, map.ty - map_.ty};
     for (const Run& run : runs_) {
+        const tess::MeshPiece& p = run.piece;
         if (offset == Vec2{} && ctx.mesh.empty()) { // in place: nothing to copy
-            ctx.backend.drawGeometry(vertices_.data() + run.firstVertex, run.vertexCount,
-                                     indices_.data() + run.firstIndex, run.indexCount, run.blend);
+            ctx.backend.drawGeometry(vertices_.data() + p.firstVertex, p.vertexCount, indices_.data() + p.firstIndex,
+                                     p.indexCount, run.blend);
             continue;
         }
-        Mesh& mesh = ctx.mesh;
-        const int base = int(mesh.vertices.size());
-        for (int i = 0; i < run.vertexCount; ++i) {
-            Vertex v = vertices_[std::size_t(run.firstVertex + i)];
-            v.pos = v.pos + offset;
-            mesh.vertices.push_back(v);
-        }
-        for (int i = 0; i < run.indexCount; ++i)
-            mesh.indices.push_back(base + indices_[std::size_t(run.firstIndex + i)]);
+        tess::appendPiece(ctx.mesh, vertices_.data(), indices_.data(), p, offset);
         ctx.flush(run.blend);
     }
 }

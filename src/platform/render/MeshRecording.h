@@ -25,7 +25,7 @@ public:
 private:
     struct Run {
         BlendMode blend;
-        int firstVertex, vertexCount, firstIndex, indexCount;
+        tess::MeshPiece piece;
     };
     Affine2 map_; // of the last begin()
     bool recording_ = false, begun_ = false;

@@ -355,4 +355,21 @@ void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, 
     }
 }
 
+void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, Vec2 offset,
+                 float alphaScale) {
+    const std::size_t base = mesh.vertices.size(), at = mesh.indices.size();
+    const Vertex* from = vertices + piece.firstVertex;
+    mesh.vertices.insert(mesh.vertices.end(), from, from + piece.vertexCount);
+    for (std::size_t i = base; i < mesh.vertices.size(); ++i) {
+        Vertex& v = mesh.vertices[i];
+        v.pos = v.pos + offset;
+        v.color.a *= alphaScale;
+    }
+    const int* first = indices + piece.firstIndex;
+    mesh.indices.insert(mesh.indices.end(), first, first + piece.indexCount);
+    if (base > 0)
+        for (std::size_t i = at; i < mesh.indices.size(); ++i)
+            mesh.indices[i] += int(base);
+}
+
 } // namespace eng::tess

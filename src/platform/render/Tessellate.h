@@ -78,5 +78,16 @@ void polyline(Mesh& mesh, const Affine2& toPixels, const Vec2* points, int n, co
 // Best drawn with BlendMode::Add.
 void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, Color color);
 
+// A run of triangles made earlier: `vertexCount` vertices from `firstVertex`,
+// and `indexCount` indices from `firstIndex` that count from that first vertex.
+struct MeshPiece {
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+};
+// Appends a copy of the piece, moved by `offset` pixels and with its alpha
+// times `alphaScale`: art made once under a map that only moves since, or
+// many copies of one shape (a sky full of stars) that differ in place and fade.
+void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, Vec2 offset,
+                 float alphaScale = 1);
+
 } // namespace tess
 } // namespace eng

@@ -83,10 +83,10 @@ void StarTiles::draw(eng::RenderContext& ctx) {
 }
 
 void StarTiles::drawTile(eng::RenderContext& ctx, eng::Vec2 corner, eng::Vec2 lo, eng::Vec2 hi, float time) {
-    const eng::Vec2 cornerPx = ctx.view.apply(corner);
+    const eng::Affine2 toCorner = eng::Affine2::translation(ctx.view.apply(corner));
     const Stamps& st = stamps_;
     auto stamp = [&](const eng::tess::MeshPiece& p, float fade) {
-        eng::tess::appendPiece(ctx.mesh, st.mesh.vertices.data(), st.mesh.indices.data(), p, cornerPx, fade);
+        eng::tess::appendPiece(ctx.mesh, st.mesh.vertices.data(), st.mesh.indices.data(), p, toCorner, fade);
     };
     for (std::size_t i = 0; i < glows_.size(); ++i) {
         const Glow& g = glows_[i];

@@ -25,6 +25,23 @@ struct Affine2 {
 
     // Whether `o` turns, scales and shears as this map does (it may move elsewhere).
     constexpr bool sameLinearPart(const Affine2& o) const { return a == o.a && b == o.b && c == o.c && d == o.d; }
+    // Whether the map keeps angles and scales all directions alike (turns, a
+    // uniform scale, a mirror); `scale` is then its stretch of a unit length.
+    bool isSimilarity(float& scale) const {
+        const float sx = a * a + b * b, sy = c * c + d * d, dot = a * c + b * d;
+        if (!(sx > 0) || std::fabs(sx - sy) > 1e-5f * sx || std::fabs(dot) > 1e-5f * sx) return false;
+        scale = std::sqrt(sx);
+        return true;
+    }
+    // Whether a figure drawn through this map is the figure drawn through `o`,
+    // turned and moved: the same linear part, or similarities of one scale
+    // and the same handedness.
+    bool congruentTo(const Affine2& o) const {
+        if (sameLinearPart(o)) return true;
+        float s = 0, so = 0;
+        return isSimilarity(s) && o.isSimilarity(so) && std::fabs(s - so) <= 1e-5f * s &&
+               (determinant() > 0) == (o.determinant() > 0);
+    }
 
     constexpr float determinant() const { return a * d - b * c; }
     // Identity when the map is singular.

@@ -3,7 +3,7 @@
 namespace eng {
 
 bool MeshRecording::begin(const Affine2& map) {
-    recording_ = begun_ && map.sameLinearPart(map_);
+    recording_ = begun_ && map.congruentTo(map_);
     begun_ = true;
     map_ = map;
     vertices_.clear();
@@ -21,15 +21,17 @@ void MeshRecording::capture(const Mesh& mesh, BlendMode blend) {
 }
 
 void MeshRecording::replay(RenderContext& ctx, const Affine2& map) const {
-    const Vec2 offset{map.tx - map_.tx, map.ty - map_.ty};
+    const bool turned = !map.sameLinearPart(map_);
+    const Affine2 move = turned ? map * map_.inverse() : Affine2::translation({map.tx - map_.tx, map.ty - map_.ty});
+    const bool inPlace = !turned && move.tx == 0 && move.ty == 0;
     for (const Run& run : runs_) {
         const tess::MeshPiece& p = run.piece;
-        if (offset == Vec2{} && ctx.mesh.empty()) { // in place: nothing to copy
+        if (inPlace && ctx.mesh.empty()) { // nothing to copy
             ctx.backend.drawGeometry(vertices_.data() + p.firstVertex, p.vertexCount, indices_.data() + p.firstIndex,
                                      p.indexCount, run.blend);
             continue;
         }
-        tess::appendPiece(ctx.mesh, vertices_.data(), indices_.data(), p, offset);
+        tess::appendPiece(ctx.mesh, vertices_.data(), indices_.data(), p, move);
         ctx.flush(run.blend);
     }
 }

@@ -11,15 +11,16 @@ namespace eng {
 
 class MeshRecording {
 public:
-    // Starts recording under `map` when it turns and scales as the map of the
-    // last begin() did; otherwise (a rock that spins from frame to frame)
-    // forgets what was kept and records nothing. Returns whether it records.
+    // Starts recording under `map` when it is congruent to the map of the last
+    // begin() (the same scale: turned or moved at most); otherwise (a rock
+    // that grows) forgets what was kept and records nothing. Returns whether
+    // it records.
     bool begin(const Affine2& map);
     // Keeps what the mesh holds, drawn in `blend`: call right before flush(blend).
     void capture(const Mesh& mesh, BlendMode blend);
     // Whether what was kept can stand for a draw under `map`.
-    bool matches(const Affine2& map) const { return recording_ && map.sameLinearPart(map_); }
-    // Draws what was kept, moved to where `map` puts the origin.
+    bool matches(const Affine2& map) const { return recording_ && map.congruentTo(map_); }
+    // Draws what was kept, turned and moved from its map to `map`.
     void replay(RenderContext& ctx, const Affine2& map) const;
 
 private:

@@ -143,15 +143,6 @@ void ellipseRim(std::vector<Vec2>& out, const Affine2& m, Vec2 centre, Vec2 radi
     }
 }
 
-// The map keeps angles and scales all directions alike (turns, uniform scale, a mirror).
-bool isSimilarity(const Affine2& m, float& scale) {
-    const float sx = m.a * m.a + m.b * m.b, sy = m.c * m.c + m.d * m.d;
-    const float dot = m.a * m.c + m.b * m.d;
-    if (!(sx > 0) || std::fabs(sx - sy) > 1e-5f * sx || std::fabs(dot) > 1e-5f * sx) return false;
-    scale = std::sqrt(sx);
-    return true;
-}
-
 // A soft-edged circle under a similarity map: what fillConvexPx makes of the
 // regular outline, without its general work. Each rim point's mitred normal
 // is its radial direction, the mitre 1 / cos(pi / segments).
@@ -237,7 +228,7 @@ void ellipse(Mesh& mesh, const Affine2& toPixels, Vec2 centre, Vec2 radii, Color
     int segments = circleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)) * toPixels.maxScale());
     float scale = 0;
     // Stars, particles, dots: most circles take the short way (a tenth of a pixel or more across).
-    if (radii.x == radii.y && radii.x > 0 && mesh.featherPx > 0 && isSimilarity(toPixels, scale) &&
+    if (radii.x == radii.y && radii.x > 0 && mesh.featherPx > 0 && toPixels.isSimilarity(scale) &&
         radii.x * scale > 0.05f) {
         featheredCircle(mesh, toPixels, scale, centre, radii.x, segments, color);
         return;
@@ -355,14 +346,14 @@ void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, 
     }
 }
 
-void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, Vec2 offset,
+void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, const Affine2& move,
                  float alphaScale) {
     const std::size_t base = mesh.vertices.size(), at = mesh.indices.size();
     const Vertex* from = vertices + piece.firstVertex;
     mesh.vertices.insert(mesh.vertices.end(), from, from + piece.vertexCount);
     for (std::size_t i = base; i < mesh.vertices.size(); ++i) {
         Vertex& v = mesh.vertices[i];
-        v.pos = v.pos + offset;
+        v.pos = move.apply(v.pos);
         v.color.a *= alphaScale;
     }
     const int* first = indices + piece.firstIndex;

@@ -83,10 +83,11 @@ void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, 
 struct MeshPiece {
     int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
 };
-// Appends a copy of the piece, moved by `offset` pixels and with its alpha
-// times `alphaScale`: art made once under a map that only moves since, or
-// many copies of one shape (a sky full of stars) that differ in place and fade.
-void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, Vec2 offset,
+// Appends a copy of the piece, carried by `move` (in pixels) and with its
+// alpha times `alphaScale`: art made once under a map that has only turned or
+// moved since, or many copies of one shape (a sky full of stars) that differ
+// in place and fade.
+void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, const Affine2& move,
                  float alphaScale = 1);
 
 } // namespace tess

@@ -19,7 +19,7 @@ namespace eng::recycler {
 namespace {
 
 constexpr std::size_t kSmallest = 16; // room for the free-list link, and malloc's alignment
-constexpr int kClasses = 21;          // 16 bytes .. 16 MB; larger blocks go straight to the heap
+constexpr int kClasses = 17;          // 16 bytes .. 1 MB; larger blocks go straight to the heap
 constexpr std::size_t kLargest = kSmallest << (kClasses - 1);
 
 struct FreeBlock {
@@ -44,18 +44,14 @@ int classOf(std::size_t bytes) {
 
 // A waiting block reads as freed memory to the address sanitizer, so a use
 // after destroy is still caught.
-void hide(void* block, std::size_t size) {
+void markWaiting(void* block, std::size_t size, bool waiting) {
 #ifdef SKYHOP_ASAN
-    ASAN_POISON_MEMORY_REGION(block, size);
+    if (waiting)
+        ASAN_POISON_MEMORY_REGION(block, size);
+    else
+        ASAN_UNPOISON_MEMORY_REGION(block, size);
 #else
-    (void)block, (void)size;
-#endif
-}
-void reveal(void* block, std::size_t size) {
-#ifdef SKYHOP_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(block, size);
-#else
-    (void)block, (void)size;
+    (void)block, (void)size, (void)waiting;
 #endif
 }
 
@@ -69,7 +65,7 @@ void* take(std::size_t bytes) {
         Lists& l = lists();
         std::lock_guard<std::mutex> guard(l.lock);
         if (FreeBlock* b = l.heads[static_cast<std::size_t>(c)]) {
-            reveal(b, size);
+            markWaiting(b, size, false);
             l.heads[static_cast<std::size_t>(c)] = b->next;
             return b;
         }
@@ -89,7 +85,7 @@ void give(void* block, std::size_t bytes) noexcept {
     auto* b = static_cast<FreeBlock*>(block);
     b->next = l.heads[static_cast<std::size_t>(c)];
     l.heads[static_cast<std::size_t>(c)] = b;
-    hide(b, kSmallest << c);
+    markWaiting(b, kSmallest << c, true);
 }
 
 } // namespace eng::recycler

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <mutex>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SKYHOP_ASAN 1
@@ -18,17 +19,15 @@
 namespace eng::recycler {
 namespace {
 
-constexpr std::size_t kSmallest = 16; // room for the free-list link, and malloc's alignment
+constexpr std::size_t kSmallest = 16; // malloc's alignment
 constexpr int kClasses = 17;          // 16 bytes .. 1 MB; larger blocks go straight to the heap
 constexpr std::size_t kLargest = kSmallest << (kClasses - 1);
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
 struct Lists {
     std::mutex lock; // components may be made off the main thread (loading, tests)
-    std::array<FreeBlock*, kClasses> heads{};
+    // Kept outside the blocks, which the address sanitizer may hide entirely
+    // (and whose leak check would not follow links inside hidden memory).
+    std::array<std::vector<void*>, kClasses> waiting;
 };
 
 Lists& lists() {
@@ -64,9 +63,11 @@ void* take(std::size_t bytes) {
     {
         Lists& l = lists();
         std::lock_guard<std::mutex> guard(l.lock);
-        if (FreeBlock* b = l.heads[static_cast<std::size_t>(c)]) {
+        std::vector<void*>& waiting = l.waiting[static_cast<std::size_t>(c)];
+        if (!waiting.empty()) {
+            void* b = waiting.back();
+            waiting.pop_back();
             markWaiting(b, size, false);
-            l.heads[static_cast<std::size_t>(c)] = b->next;
             return b;
         }
     }
@@ -82,10 +83,13 @@ void give(void* block, std::size_t bytes) noexcept {
     int c = classOf(bytes);
     Lists& l = lists();
     std::lock_guard<std::mutex> guard(l.lock);
-    auto* b = static_cast<FreeBlock*>(block);
-    b->next = l.heads[static_cast<std::size_t>(c)];
-    l.heads[static_cast<std::size_t>(c)] = b;
-    markWaiting(b, kSmallest << c, true);
+    try {
+        l.waiting[static_cast<std::size_t>(c)].push_back(block); // grows only with a new peak of waiting blocks
+    } catch (const std::bad_alloc&) {
+        ::operator delete(block);
+        return;
+    }
+    markWaiting(block, kSmallest << c, true);
 }
 
 } // namespace eng::recycler

@@ -24,7 +24,7 @@ void AudioManager::awake() {
     }
 }
 
-void AudioManager::Play(const std::string& name) {
+void AudioManager::Play(std::string_view name) {
     for (Sound& sound : sounds) {
         if (sound.name != name) continue;
         if (eng::AudioSource* source = sound.source.get()) source->play();

@@ -2,6 +2,7 @@
 // Plays short sounds by name and holds the master volume. One lives for the
 // whole launch; a later copy destroys its own scene object.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/Sound.h"
@@ -17,7 +18,7 @@ public:
     float volume = 1;          // editor-set: master volume before a save exists
     std::vector<Sound> sounds; // editor-set
 
-    void Play(const std::string& name);
+    void Play(std::string_view name);
     void SetVolume(float value);
     void AdjustVolume(float value);
 

@@ -36,11 +36,11 @@ public:
     eng::Gradient m_ColorLine;                                    // editor-set
     FunctionDrawOption m_DrawOption = FunctionDrawOption::Linear; // editor-set
     FunctionColorOption m_ColorOption = FunctionColorOption::Static;
-    std::vector<eng::Vec3> m_Points; // editor-set, world coordinates
+    eng::RecycledVector<eng::Vec3> m_Points; // editor-set, world coordinates
     std::int32_t m_CurrentPointLength = 0;
     std::int32_t m_CurrentResolution = 0;
     eng::Ref<eng::ParticleSystem> m_ParticleSystem;
-    std::vector<eng::Particle> m_ParticlePoints;
+    eng::RecycledVector<eng::Particle> m_ParticlePoints; // recycled: beams come and go
 
     // The object of the line created most recently; its position is T in the draw functions.
     static eng::Ref<eng::GameObject> m_Transform;

@@ -44,7 +44,8 @@ void addParticles(eng::GameObject& root, const char* name, void (*look)(eng::Par
 
 eng::Template asteroidTemplate(int size) {
     const tuning::AsteroidSizeTuning& t = sizeTuning(size);
-    return {t.name, [size, &t](eng::GameObject& root) {
+    // Made once here: every asteroid of this size then shares the one recipe.
+    return {t.name, [size, &t, explosion = asteroidExplosionTemplate()](eng::GameObject& root) {
                 const auto& h = tuning::hazards;
                 root.setLayer(kAsteroidLayer);
                 auto& body = root.addComponent<eng::Rigidbody2D>();
@@ -62,7 +63,7 @@ eng::Template asteroidTemplate(int size) {
                 a.speed = t.drift * t.mass;
                 a.minScale = t.minScale;
                 a.maxScale = t.maxScale;
-                a.explosion = asteroidExplosionTemplate();
+                a.explosion = explosion;
                 a.explosionScale = t.explosionScale;
             }};
 }

@@ -145,7 +145,7 @@ TEST(AsteroidManagerTest, SizeDrawMapsWholePartsAndFourToMedium) {
                                                    {1.f, "AsteroidMedium"},  {2.5f, "AsteroidSmall"},
                                                    {3.999f, "AsteroidTiny"}, {4.f, "AsteroidMedium"}};
     for (auto [r, name] : draws)
-        EXPECT_EQ(m.templateForDraw(r).name, name) << r;
+        EXPECT_EQ(m.templateForDraw(r).name(), name) << r;
 }
 
 TEST(AsteroidManagerTest, NothingSpawnsWithoutARocketOrWhenDisabled) {

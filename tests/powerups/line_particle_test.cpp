@@ -26,7 +26,7 @@ protected:
         ps.simulationSpace = eng::SimulationSpace::Local;
         auto& l = o.addComponent<LineParticle>();
         l.m_Resolution = resolution;
-        l.m_Points = std::move(points);
+        l.m_Points.assign(points.begin(), points.end());
         l.m_ColorLine = eng::Gradient::between({0, 0, 0, 1}, {1, 1, 1, 1});
         scene().endConstruction();
         return l;

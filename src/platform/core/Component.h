@@ -6,6 +6,7 @@
 // events, onDisable, onDestroy. Inactive objects receive no ticks and no events.
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/Recycler.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
@@ -35,6 +36,9 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    // Components come and go all through a run: their storage is recycled.
+    static void* operator new(std::size_t bytes) { return recycler::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { recycler::give(block, bytes); }
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;

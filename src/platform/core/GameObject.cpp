@@ -8,6 +8,21 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
+void GameObject::rearm(std::string_view name) {
+    name_.assign(name); // in the storage the old name had
+    tag_.assign("Untagged");
+    layer_ = 0;
+    activeSelf_ = true;
+    activeInHierarchy_ = true;
+    destroyed_ = false;
+    survivesLoad_ = false;
+    constructing_ = false;
+    hooks_ = 0;
+    components_.clear();
+    transform_.reset();
+    lifetime_.renew();
+}
+
 void GameObject::attach(std::unique_ptr<Component> c, const std::type_info& type) {
     Component& ref = *c;
     ref.object_ = this;

@@ -4,6 +4,7 @@
 // Scene::instantiate, Scene::destroy).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // Storage recycled like a component's (a scene also keeps destroyed objects for reuse).
+    static void* operator new(std::size_t bytes) { return recycler::take(bytes); }
+    static void operator delete(void* block, std::size_t bytes) noexcept { recycler::give(block, bytes); }
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
@@ -81,7 +85,7 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T> void getComponents(std::vector<T*>& out) const {
+    template <class T, class A> void getComponents(std::vector<T*, A>& out) const {
         for (const auto& c : components_)
             if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
@@ -94,7 +98,8 @@ public:
             if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T, class A>
+    void getComponentsInChildren(std::vector<T*, A>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         getComponents(out);
         for (Transform* c : transform_.children())
@@ -107,12 +112,15 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const RecycledVector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
     friend class Scene;
     friend class Component;
     void attach(std::unique_ptr<Component> c, const std::type_info& type);
+    // Makes a destroyed object (its components already gone) a new one, as
+    // the constructor leaves it, keeping the storage of its name and lists.
+    void rearm(std::string_view name);
     void refreshActive(bool parentActive);
 
     Scene* scene_;
@@ -126,7 +134,7 @@ private:
     bool constructing_ = false; // part of a template tree that is still being built
     unsigned hooks_ = 0;        // union of the hooks of every component added
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    RecycledVector<std::unique_ptr<Component>> components_;
     Lifetime lifetime_;
 };
 

@@ -4,17 +4,21 @@
 // simply look its partner up again when it comes back empty.
 #include <memory>
 
+#include "platform/core/Recycler.h"
+
 namespace eng {
 
 // Lifetime token owned by every scene object and component. Destroying the
 // owner resets it, which empties every Ref taken from it.
 class Lifetime {
 public:
-    Lifetime() : token_(std::make_shared<char>(0)) {}
+    Lifetime() { renew(); }
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
     std::weak_ptr<char> token() const { return token_; }
     void end() { token_.reset(); }
+    // A new token for an owner that comes back: Refs taken before stay empty.
+    void renew() { token_ = std::allocate_shared<char>(recycler::Allocator<char>(), 0); }
     bool ended() const { return !token_; }
 
 private:

@@ -32,13 +32,18 @@ void Scene::beginConstruction() { ++constructionDepth_; }
 
 void Scene::endConstruction() {
     if (--constructionDepth_ > 0) return;
+    // Awake may instantiate more: the batch is taken out of constructed_, and
+    // the two lists trade storage so neither loses its capacity.
     std::vector<GameObject*> batch;
+    batch.swap(constructedBatch_);
     batch.swap(constructed_);
     for (GameObject* o : batch)
         o->constructing_ = false;
     // Parents come before their children in the batch, so awake runs top-down.
     for (GameObject* o : batch)
         if (!o->destroyed() && o->activeInHierarchy()) activateTree(*o);
+    batch.clear();
+    if (batch.capacity() > constructedBatch_.capacity()) constructedBatch_.swap(batch);
 }
 
 void Scene::activateTree(GameObject& object) {
@@ -48,8 +53,14 @@ void Scene::activateTree(GameObject& object) {
     }
 }
 
-GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+GameObject& Scene::createObject(std::string_view name, Transform* parent) {
+    if (spareObjects_.empty()) {
+        objects_.push_back(std::make_unique<GameObject>(*this, std::string(name)));
+    } else {
+        objects_.push_back(std::move(spareObjects_.back()));
+        spareObjects_.pop_back();
+        objects_.back()->rearm(name);
+    }
     ++objectsMade_;
     GameObject& o = *objects_.back();
     if (parent) {
@@ -68,8 +79,8 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 
 GameObject& Scene::instantiate(const Template& recipe, Vec3 position, float rotation, Transform* parent) {
     beginConstruction();
-    GameObject& root = createObject(recipe.name, parent);
-    if (recipe.build) recipe.build(root);
+    GameObject& root = createObject(recipe.name(), parent);
+    recipe.build(root);
     root.transform().setPositionAndRotation(position, rotation);
     endConstruction();
     return root;
@@ -258,7 +269,8 @@ void Scene::compact() {
     for (auto& o : objects_) {
         if (!o) continue;
         if (o->destroyed()) {
-            o.reset();
+            o->components_.clear();
+            spareObjects_.push_back(std::move(o));
             continue;
         }
         auto& comps = o->components_;

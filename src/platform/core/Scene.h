@@ -30,7 +30,9 @@ public:
     void beginConstruction();
     void endConstruction();
 
-    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    // Reuses the storage of an object destroyed earlier when there is one; the
+    // object is new all the same (its old Refs stay empty).
+    GameObject& createObject(std::string_view name, Transform* parent = nullptr);
     // Builds a copy of the template at the world pose, under the parent.
     GameObject& instantiate(const Template& recipe, Vec3 position = {}, float rotation = 0,
                             Transform* parent = nullptr);
@@ -132,6 +134,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> spareObjects_; // destroyed, kept for createObject
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;
     std::vector<Component*> updaters_;      // components whose class has a frame tick
@@ -145,6 +148,7 @@ private:
     std::vector<Ref<Component>> spareComponentList_;
     std::vector<DelayedDestroy> delayedDestroy_;
     std::vector<GameObject*> constructed_;
+    std::vector<GameObject*> constructedBatch_; // what endConstruction trades with constructed_
     std::vector<RoutineEntry> routines_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;

@@ -69,6 +69,15 @@ void Transform::setPositionAndRotation(Vec3 p, float degrees) {
     setRotation(degrees);
 }
 
+void Transform::reset() {
+    parent_ = nullptr;
+    children_.clear();
+    localPosition_ = {};
+    localRotation_ = 0;
+    localScale_ = {1, 1, 1};
+    ++version_;
+}
+
 void Transform::detachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;

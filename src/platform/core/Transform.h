@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Recycler.h"
 #include "platform/math/Math.h"
 
 namespace eng {
@@ -41,7 +42,7 @@ public:
     Transform* parent() const { return parent_; }
     // Keeps the world pose when worldPositionStays is true.
     void setParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    const RecycledVector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* child(int i) const { return children_[static_cast<size_t>(i)]; }
     int siblingIndex() const;
@@ -59,10 +60,13 @@ private:
     friend class Scene;
     void touch();
     void detachFromParent();
+    // The pose and links of a new transform (for a reused object); the version
+    // keeps counting so nothing mistakes the new object for the old one.
+    void reset();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    RecycledVector<Transform*> children_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

@@ -4,12 +4,23 @@
 
 namespace eng {
 
-Gradient::Gradient(std::initializer_list<GradientKey> keys) { setKeys(std::vector<GradientKey>(keys)); }
+Gradient::Gradient(std::initializer_list<GradientKey> keys) : keys_(keys.begin(), keys.end()) { sortKeys(); }
 
 void Gradient::setKeys(std::vector<GradientKey> keys) {
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const GradientKey& a, const GradientKey& b) { return a.time < b.time; });
-    keys_ = std::move(keys);
+    keys_.assign(keys.begin(), keys.end());
+    sortKeys();
+}
+
+void Gradient::sortKeys() {
+    // Stable insertion sort: a handful of keys, and unlike std::stable_sort
+    // it needs no scratch buffer from the heap.
+    for (size_t i = 1; i < keys_.size(); ++i) {
+        GradientKey key = keys_[i];
+        size_t j = i;
+        for (; j > 0 && key.time < keys_[j - 1].time; --j)
+            keys_[j] = keys_[j - 1];
+        keys_[j] = key;
+    }
 }
 
 Color Gradient::evaluate(float t) const {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/core/Recycler.h"
 #include "platform/math/Math.h"
 
 namespace eng {
@@ -23,13 +24,15 @@ public:
 
     // Sorts the keys by time.
     void setKeys(std::vector<GradientKey> keys);
-    const std::vector<GradientKey>& keys() const { return keys_; }
+    const RecycledVector<GradientKey>& keys() const { return keys_; }
 
     // Allocation-free.
     Color evaluate(float t) const;
 
 private:
-    std::vector<GradientKey> keys_;
+    void sortKeys();
+    // Recycled: effects made and destroyed all through a run carry gradients.
+    RecycledVector<GradientKey> keys_;
 };
 
 // Channel-wise product (a tint).

@@ -66,7 +66,7 @@ public:
 
     // Emission: particles per second while playing, plus bursts in each cycle.
     float rateOverTime = 20;
-    std::vector<ParticleBurst> bursts;
+    RecycledVector<ParticleBurst> bursts;
 
     // Emitter shape: a disc of `shapeRadius` around the object; particles fly
     // out within `coneAngle` degrees either side of `direction` (object frame,
@@ -133,7 +133,7 @@ private:
     void simulate(float dt);
     float random01();
 
-    std::vector<Particle> pool_;
+    RecycledVector<Particle> pool_; // recycled: effects come and go all through a run
     int count_ = 0;
     float time_ = 0;
     float rateCarry_ = 0;

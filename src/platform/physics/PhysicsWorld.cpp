@@ -78,10 +78,15 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 void PhysicsWorld::rehomePending() {
+    // An attach may ask for more rehoming: the list is taken out first, and it
+    // trades storage with a spare so neither loses its capacity.
     std::vector<Ref<Collider>> list;
+    list.swap(rehomeSpare_);
     list.swap(rehome_);
     for (Ref<Collider>& ref : list)
         if (Collider* c = ref.get(); c && !c->attached_ && c->isActiveAndEnabled()) c->attach();
+    list.clear();
+    if (list.capacity() > rehomeSpare_.capacity()) rehomeSpare_.swap(list);
 }
 
 void PhysicsWorld::pushCodeMoves() {

@@ -93,6 +93,7 @@ private:
     std::vector<Rigidbody2D*> bodies_; // every Rigidbody2D holding a Box2D body
     std::vector<Collider*> colliders_; // every Collider attached to a body (own or shared)
     std::vector<Ref<Collider>> rehome_;
+    std::vector<Ref<Collider>> rehomeSpare_; // storage rehomePending trades with rehome_
     // Delivery buffers, kept between steps so that a steady step allocates nothing.
     std::vector<ContactEvent> contactScratch_;
     std::vector<TriggerEvent> triggerScratch_;

@@ -59,7 +59,7 @@ b2Body* Rigidbody2D::ensureBody() {
 void Rigidbody2D::releaseBody() {
     if (!body_) return;
     // Box2D frees the fixtures with the body; the colliders look for a new home.
-    std::vector<Collider*> orphans;
+    RecycledVector<Collider*> orphans;
     orphans.swap(colliders_);
     for (Collider* c : orphans)
         c->bodyGone();
@@ -73,7 +73,7 @@ void Rigidbody2D::onEnable() {
     body_->SetEnabled(true);
     if (hasPendingMove()) pushTransform();
     // Active colliders below that had no nearer body (a body added after them) join this one.
-    std::vector<Collider*> below;
+    RecycledVector<Collider*> below;
     gameObject().getComponentsInChildren(below);
     for (Collider* c : below)
         if (c->attached_ && c->body_ != this && c->gameObject().getComponentInParent<Rigidbody2D>() == this) {

@@ -97,7 +97,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
-    std::vector<Collider*> colliders_; // attached colliders (non-owning; they detach themselves)
+    RecycledVector<Collider*> colliders_; // attached colliders (non-owning; they detach themselves)
     std::size_t worldSlot_ = 0;
     std::uint32_t syncedVersion_ = 0; // transform version the body last agreed with
     Vec2 writtenPosition_;            // pose physics last wrote into (or read from) the transform

@@ -29,7 +29,7 @@ TweenRecord& TweenRunner::add(TweenRecord record) {
     }
     // While update() walks records_, new tweens wait aside so that a setter
     // or callback adding a tween cannot move the record being run.
-    std::vector<TweenRecord>& into = updating_ ? incoming_ : records_;
+    auto& into = updating_ ? incoming_ : records_;
     into.push_back(std::move(record));
     return into.back();
 }

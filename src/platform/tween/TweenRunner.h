@@ -31,8 +31,8 @@ private:
     TweenRecord::Values read(const TweenRecord& r) const;
     void apply(TweenRecord& r, const TweenRecord::Values& v);
 
-    std::vector<TweenRecord> records_;
-    std::vector<TweenRecord> incoming_; // added while update() walks records_
+    RecycledVector<TweenRecord> records_;  // recycled: tweened objects come and go
+    RecycledVector<TweenRecord> incoming_; // added while update() walks records_
     bool updating_ = false;
     std::vector<std::function<void()>> completed_; // reused each frame
 };

@@ -4,6 +4,7 @@
 // and scale, perhaps moved) draws a copy instead of tessellating again.
 #include <vector>
 
+#include "platform/core/Recycler.h"
 #include "platform/render/Affine2.h"
 #include "platform/render/RenderContext.h"
 
@@ -30,9 +31,10 @@ private:
     };
     Affine2 map_; // of the last begin()
     bool recording_ = false, begun_ = false;
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Run> runs_;
+    // Recycled: art that comes and goes (rocks, platforms) costs no heap allocation.
+    RecycledVector<Vertex> vertices_;
+    RecycledVector<int> indices_;
+    RecycledVector<Run> runs_;
 };
 
 } // namespace eng

@@ -1,28 +1,39 @@
 #pragma once
-// drawShapes with a memory: a list drawn again unchanged, with the same tint,
+// drawShapes with a memory: art drawn again unchanged, with the same tint,
 // under a map of the same scale (it may turn and move: a spinning rock, a
 // tilting rocket, the interface standing still) is a copy of the triangles it
 // made the last time, carried along, instead of a new tessellation.
 #include <vector>
 
+#include "platform/core/Recycler.h"
 #include "platform/render/MeshRecording.h"
 #include "platform/render/Shape.h"
+#include "platform/render/Sprite.h"
 
 namespace eng {
 
 class ShapeMeshCache {
 public:
-    // Whether the last draw recorded these shapes, so `replay` can stand for them.
+    // Whether the last draw recorded this art, so `replay` can stand for it.
+    // A sprite is immutable: the same sprite is the same art. A list of
+    // shapes may change in place and is compared shape by shape.
+    bool holds(const RenderContext& ctx, const Affine2& toPixels, const SpritePtr& art, Color tint) const;
     bool holds(const RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint) const;
     void replay(RenderContext& ctx, const Affine2& toPixels) const { recording_.replay(ctx, toPixels); }
-    // Draws the shapes as drawShapes does, keeping what they make when the map keeps its scale.
+    // Draws the art as drawShapes does, keeping what it makes when the map keeps its scale.
+    void record(RenderContext& ctx, const Affine2& toPixels, const SpritePtr& art, Color tint);
     void record(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint);
-    // The two above, one or the other.
-    void draw(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint);
+    // holds ? replay : record, for a sprite.
+    void draw(RenderContext& ctx, const Affine2& toPixels, const SpritePtr& art, Color tint);
 
 private:
+    bool sameDraw(const RenderContext& ctx, const Affine2& toPixels, Color tint) const;
+    bool begin(const RenderContext& ctx, const Affine2& toPixels, Color tint);
+
     MeshRecording recording_;
-    std::vector<Shape> shapes_;
+    SpritePtr art_;                // what was recorded, when it was a sprite
+    RecycledVector<Shape> shapes_; // ... or a copy of the list
+    bool fromArt_ = false;
     Color tint_;
     float featherPx_ = 0;
 };

@@ -40,7 +40,7 @@ void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<S
 
 void ShapeRenderer::draw(RenderContext& ctx) {
     const Color tint = ctx.faded(color);
-    const bool artHeld = !sprite || artCache_.holds(ctx, ctx.toPixels, sprite->shapes, tint);
+    const bool artHeld = !sprite || artCache_.holds(ctx, ctx.toPixels, sprite, tint);
     const bool shapesHeld = shapesCache_.holds(ctx, ctx.toPixels, shapes, tint);
     if (!artHeld || !shapesHeld || boundsWithArt_ != (sprite != nullptr)) {
         bool any = sprite && addBounds(sprite->shapes, boundsMin_, boundsMax_, false);
@@ -52,7 +52,7 @@ void ShapeRenderer::draw(RenderContext& ctx) {
         if (artHeld)
             artCache_.replay(ctx, ctx.toPixels);
         else
-            artCache_.record(ctx, ctx.toPixels, sprite->shapes, tint);
+            artCache_.record(ctx, ctx.toPixels, sprite, tint);
     }
     if (shapesHeld)
         shapesCache_.replay(ctx, ctx.toPixels);

@@ -91,7 +91,7 @@ void Image::draw(RenderContext& ctx) {
     Vec2 lo = ctx.rectMin, hi = ctx.rectMax;
     if (!(hi.x > lo.x && hi.y > lo.y)) return;
     if (sprite) {
-        spriteCache_.draw(ctx, ctx.toPixels * sprite->fit(lo, hi, preserveAspect), sprite->shapes, drawColor(ctx));
+        spriteCache_.draw(ctx, ctx.toPixels * sprite->fit(lo, hi, preserveAspect), sprite, drawColor(ctx));
         return;
     }
     const Look look = lookIn(ctx);

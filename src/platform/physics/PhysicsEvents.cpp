@@ -18,31 +18,39 @@ bool anyListens(const GameObject& o, unsigned hook) {
 }
 
 // Calls `call` on every active component of `target` whose class has the
-// hook. Index loop and a weak handle: a callback may add components or tear
-// the object down, so the checks are made again before each call.
+// hook; the colliders are live when it is called. Index loop and a weak
+// handle: a callback may add components or tear the object down, so the
+// checks are made again after each call. Returns whether it called any.
 template <class Fn>
-void notifyObject(GameObject& target, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn& call) {
-    if (!anyListens(target, hook)) return;
+bool notifyObject(GameObject& target, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn& call) {
+    if (!anyListens(target, hook)) return false;
     Ref<GameObject> keep(&target);
+    bool called = false;
     for (size_t i = 0;; ++i) {
         GameObject* o = keep.get();
-        if (!o || i >= o->components().size()) return;
+        if (!o || i >= o->components().size()) return called;
         Component& c = *o->components()[i];
         if (!c.hasHook(hook)) continue;
-        if (!live(a) || !live(b)) return;
-        if (c.isActiveAndEnabled()) call(c);
+        if (called && (!live(a) || !live(b))) return called;
+        if (c.isActiveAndEnabled()) {
+            call(c);
+            called = true;
+        }
     }
 }
 
 // The objects that hear about a collider's events: its own and, when
-// different, its body's object.
+// different, its body's object. The colliders are live when it is called.
+// Returns whether it called any component.
 template <class Fn>
-void notifySide(Collider& own, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn call) {
+bool notifySide(Collider& own, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn call) {
     Rigidbody2D* rb = own.attachedBody();
     GameObject* body = rb && &rb->gameObject() != &own.gameObject() ? &rb->gameObject() : nullptr;
     Ref<GameObject> bodyObject(body && anyListens(*body, hook) ? body : nullptr);
-    notifyObject(own.gameObject(), hook, a, b, call);
-    if (GameObject* o = bodyObject.get()) notifyObject(*o, hook, a, b, call);
+    bool called = notifyObject(own.gameObject(), hook, a, b, call);
+    GameObject* o = bodyObject.get();
+    if (!o || (called && (!live(a) || !live(b)))) return called;
+    return notifyObject(*o, hook, a, b, call) || called;
 }
 
 Collision seenFrom(Collider& own, Collider& other, Vec2 point, Vec2 normal, Vec2 relativeVelocity) {
@@ -65,8 +73,9 @@ void deliver(const ContactEvent& e) {
     if (!live(e.a) || !live(e.b)) return;
     Collision forA = seenFrom(*e.a, *e.b, e.point, -e.normal, e.velocityA - e.velocityB);
     Collision forB = seenFrom(*e.b, *e.a, e.point, e.normal, e.velocityB - e.velocityA);
-    notifySide(*e.a, kHookContactBegin, e.a, e.b, [&](Component& c) { c.onContactBegin(forA); });
-    if (!live(e.a) || !live(e.b)) return;
+    if (notifySide(*e.a, kHookContactBegin, e.a, e.b, [&](Component& c) { c.onContactBegin(forA); }) &&
+        (!live(e.a) || !live(e.b)))
+        return;
     notifySide(*e.b, kHookContactBegin, e.a, e.b, [&](Component& c) { c.onContactBegin(forB); });
 }
 
@@ -90,8 +99,7 @@ void deliver(const TriggerEvent& e) {
                                                            : kHookTriggerExit;
     Collider* a = e.a.get();
     Collider* b = e.b.get();
-    notifySide(*a, hook, e.a, e.b, [&](Component& c) { send(c, *b); });
-    if (!live(e.a) || !live(e.b)) return;
+    if (notifySide(*a, hook, e.a, e.b, [&](Component& c) { send(c, *b); }) && (!live(e.a) || !live(e.b))) return;
     notifySide(*b, hook, e.a, e.b, [&](Component& c) { send(c, *a); });
 }
 

@@ -57,8 +57,12 @@ GameObject& Scene::createObject(std::string_view name, Transform* parent) {
     if (spareObjects_.empty()) {
         objects_.push_back(std::make_unique<GameObject>(*this, std::string(name)));
     } else {
-        objects_.push_back(std::move(spareObjects_.back()));
-        spareObjects_.pop_back();
+        // Latest first, preferring one whose name storage fits: reusing it then allocates nothing.
+        auto fits = std::find_if(spareObjects_.rbegin(), spareObjects_.rend(),
+                                 [&](const auto& o) { return o->name_.capacity() >= name.size(); });
+        auto spare = fits != spareObjects_.rend() ? std::prev(fits.base()) : std::prev(spareObjects_.end());
+        objects_.push_back(std::move(*spare));
+        spareObjects_.erase(spare);
         objects_.back()->rearm(name);
     }
     ++objectsMade_;

@@ -66,7 +66,7 @@ Shape Shape::gradientRect(Vec2 centre, Vec2 size, Color bottom, Color top) {
 Shape Shape::polygon(std::vector<Vec2> points, Color color) {
     Shape s;
     s.kind = Kind::Polygon;
-    s.points = std::move(points);
+    s.points.assign(points.begin(), points.end());
     s.color = color;
     return s;
 }
@@ -74,7 +74,7 @@ Shape Shape::polygon(std::vector<Vec2> points, Color color) {
 Shape Shape::polyline(std::vector<Vec2> points, float width, Color color, bool closed) {
     Shape s;
     s.kind = Kind::Polyline;
-    s.points = std::move(points);
+    s.points.assign(points.begin(), points.end());
     s.lineWidth = s.lineWidthEnd = width;
     s.color = s.color2 = color;
     s.closed = closed;

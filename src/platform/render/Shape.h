@@ -13,6 +13,7 @@
 // alpha; the owner's tint multiplies them.
 #include <vector>
 
+#include "platform/core/Recycler.h"
 #include "platform/math/Math.h"
 #include "platform/render/Affine2.h"
 #include "platform/render/RenderBackend.h"
@@ -24,18 +25,18 @@ struct Shape {
     enum class Kind { Circle, Ellipse, Arc, Rect, RoundedRect, GradientRect, Polygon, Polyline, Glow };
 
     Kind kind = Kind::Circle;
-    Vec2 centre;               // every kind but Polygon and Polyline
-    Vec2 size;                 // Rect kinds: full width and height; Ellipse: radii
-    float radius = 0;          // Circle, Arc, Glow: radius; RoundedRect: corner radius
-    float thickness = 0;       // Arc: width of the band
-    float startDeg = 0;        // Arc: where the band starts, counter-clockwise from +x
-    float sweepDeg = 360;      // Arc: how far it runs (360: a closed ring)
-    Color color;               // fill; GradientRect: the bottom edge; Polyline: the first point
-    Color color2;              // GradientRect: the top edge; Polyline: the last point
-    std::vector<Vec2> points;  // Polygon (convex, either winding), Polyline
-    float lineWidth = 0.1f;    // Polyline: width at the first point
-    float lineWidthEnd = 0.1f; // Polyline: width at the last point
-    bool closed = false;       // Polyline: join the last point to the first
+    Vec2 centre;                 // every kind but Polygon and Polyline
+    Vec2 size;                   // Rect kinds: full width and height; Ellipse: radii
+    float radius = 0;            // Circle, Arc, Glow: radius; RoundedRect: corner radius
+    float thickness = 0;         // Arc: width of the band
+    float startDeg = 0;          // Arc: where the band starts, counter-clockwise from +x
+    float sweepDeg = 360;        // Arc: how far it runs (360: a closed ring)
+    Color color;                 // fill; GradientRect: the bottom edge; Polyline: the first point
+    Color color2;                // GradientRect: the top edge; Polyline: the last point
+    RecycledVector<Vec2> points; // Polygon (convex, either winding), Polyline; recycled: rocks come and go
+    float lineWidth = 0.1f;      // Polyline: width at the first point
+    float lineWidthEnd = 0.1f;   // Polyline: width at the last point
+    bool closed = false;         // Polyline: join the last point to the first
     BlendMode blend = BlendMode::Alpha;
     bool hardEdge = false; // no soft edge (tiles that must meet without a seam)
     bool visible = true;   // game code may switch single parts (a flame) on and off

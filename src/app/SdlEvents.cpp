@@ -7,47 +7,24 @@
 namespace app {
 namespace {
 
+struct KeyMapping {
+    SDL_Keycode code;
+    eng::Key key;
+};
+constexpr KeyMapping kKeys[] = {
+    {SDLK_SPACE, eng::Key::Space},   {SDLK_a, eng::Key::A},           {SDLK_d, eng::Key::D},
+    {SDLK_r, eng::Key::R},           {SDLK_ESCAPE, eng::Key::Escape}, {SDLK_AC_BACK, eng::Key::Escape}, // Android back
+    {SDLK_RETURN, eng::Key::Return}, {SDLK_LEFT, eng::Key::Left},     {SDLK_RIGHT, eng::Key::Right},
+    {SDLK_UP, eng::Key::Up},         {SDLK_DOWN, eng::Key::Down},     {SDLK_F3, eng::Key::F3},
+};
+
 bool mapKey(SDL_Keycode code, eng::Key& key) {
-    switch (code) {
-    case SDLK_SPACE:
-        key = eng::Key::Space;
-        return true;
-    case SDLK_a:
-        key = eng::Key::A;
-        return true;
-    case SDLK_d:
-        key = eng::Key::D;
-        return true;
-    case SDLK_r:
-        key = eng::Key::R;
-        return true;
-    case SDLK_ESCAPE:
-        key = eng::Key::Escape;
-        return true;
-    case SDLK_AC_BACK:
-        key = eng::Key::Escape;
-        return true; // Android back button
-    case SDLK_RETURN:
-        key = eng::Key::Return;
-        return true;
-    case SDLK_LEFT:
-        key = eng::Key::Left;
-        return true;
-    case SDLK_RIGHT:
-        key = eng::Key::Right;
-        return true;
-    case SDLK_UP:
-        key = eng::Key::Up;
-        return true;
-    case SDLK_DOWN:
-        key = eng::Key::Down;
-        return true;
-    case SDLK_F3:
-        key = eng::Key::F3;
-        return true;
-    default:
-        return false;
-    }
+    for (const KeyMapping& m : kKeys)
+        if (m.code == code) {
+            key = m.key;
+            return true;
+        }
+    return false;
 }
 
 eng::Vec2 mousePoint(int x, int y, const EventScale& s) { return {x * s.x, y * s.y}; }

@@ -351,10 +351,13 @@ void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const M
     const std::size_t base = mesh.vertices.size(), at = mesh.indices.size();
     const Vertex* from = vertices + piece.firstVertex;
     mesh.vertices.insert(mesh.vertices.end(), from, from + piece.vertexCount);
+    // Most copies only move (a still map, stars) and keep their alpha.
+    const bool turns = !move.sameLinearPart(Affine2{});
+    const Vec2 offset{move.tx, move.ty};
     for (std::size_t i = base; i < mesh.vertices.size(); ++i) {
         Vertex& v = mesh.vertices[i];
-        v.pos = move.apply(v.pos);
-        v.color.a *= alphaScale;
+        v.pos = turns ? move.apply(v.pos) : v.pos + offset;
+        if (alphaScale != 1) v.color.a *= alphaScale;
     }
     const int* first = indices + piece.firstIndex;
     mesh.indices.insert(mesh.indices.end(), first, first + piece.indexCount);

@@ -56,22 +56,45 @@ int* addIndices(Mesh& m, int n) {
     return m.indices.data() + at;
 }
 
+// Appends `pattern` moved to start at vertex `base`: shapes that repeat
+// by the thousand (glows, round particles) share one list of indices per
+// size, and this copy vectorises.
+void addIndexPattern(Mesh& m, const std::vector<int>& pattern, int base) {
+    const int n = int(pattern.size());
+    int* __restrict to = addIndices(m, n);
+    const int* __restrict from = pattern.data();
+    for (int i = 0; i < n; ++i)
+        to[i] = from[i] + base;
+}
+
+// A pattern per count, made at first use (the tables live for the program).
+template <std::size_t N, class Make>
+const std::vector<int>& patternFor(std::vector<int> (&tables)[N], int n, Make make) {
+    std::vector<int>& table = tables[std::size_t(std::clamp(n, 0, int(N) - 1))];
+    if (table.empty()) make(table);
+    return table;
+}
+
 // Triangles of a soft-edged convex outline of `n` points whose inner and
 // outer vertices alternate from `base`: a fan over the inner ones, then a
 // band of quads out to the outer ones.
-void featheredFanIndices(Mesh& m, int base, int n) {
-    int* ix = addIndices(m, 3 * (n - 2) + 6 * n);
-    for (int i = 1; i + 1 < n; ++i) {
-        *ix++ = base;
-        *ix++ = base + 2 * i;
-        *ix++ = base + 2 * (i + 1);
-    }
+void makeFeatheredFan(std::vector<int>& ix, int n) {
+    for (int i = 1; i + 1 < n; ++i)
+        ix.insert(ix.end(), {0, 2 * i, 2 * (i + 1)});
     for (int i = 0; i < n; ++i) {
-        const int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
-        const int quad[6] = {a, a + 1, b + 1, a, b + 1, b};
-        for (int q : quad)
-            *ix++ = q;
+        const int a = 2 * i, b = 2 * ((i + 1) % n);
+        ix.insert(ix.end(), {a, a + 1, b + 1, a, b + 1, b});
     }
+}
+
+void featheredFanIndices(Mesh& m, int base, int n) {
+    static std::vector<int> tables[257]; // as many points as the roundest circle
+    if (n < 257)
+        return addIndexPattern(m, patternFor(tables, n, [n](std::vector<int>& ix) { makeFeatheredFan(ix, n); }), base);
+    const std::size_t at = m.indices.size(); // a long outline: made in place
+    makeFeatheredFan(m.indices, n);
+    for (std::size_t i = at; i < m.indices.size(); ++i)
+        m.indices[i] += base;
 }
 
 // Fills the convex outline in `rim` (pixels, either winding) with one colour
@@ -304,6 +327,27 @@ void polyline(Mesh& mesh, const Affine2& toPixels, const Vec2* points, int n, co
              style.closed);
 }
 
+namespace {
+
+// A fan from the centre to the first ring, then a band of quads from each
+// ring to the next: `segments` vertices a ring, after the centre.
+const std::vector<int>& glowIndices(int rings, int segments) {
+    static std::vector<int> tables[5][65];
+    return patternFor(tables[rings], segments, [rings, segments](std::vector<int>& ix) {
+        for (int k = 0; k < segments; ++k)
+            ix.insert(ix.end(), {0, 1 + k, 1 + (k + 1) % segments});
+        for (int ring = 1; ring < rings; ++ring) {
+            const int inner = 1 + (ring - 1) * segments, outer = inner + segments;
+            for (int k = 0; k < segments; ++k) {
+                const int k1 = (k + 1) % segments;
+                ix.insert(ix.end(), {inner + k, outer + k, outer + k1, inner + k, outer + k1, inner + k1});
+            }
+        }
+    });
+}
+
+} // namespace
+
 void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, Color color) {
     const float radiusPx = std::fabs(radius) * toPixels.maxScale();
     if (!(radiusPx > 0.25f)) return;
@@ -329,41 +373,55 @@ void radialGlow(Mesh& mesh, const Affine2& toPixels, Vec2 centre, float radius, 
         for (Vec2 d : mesh.scratchA)
             *out++ = {mid + d * t, c};
     }
-    int* ix = addIndices(mesh, 3 * segments + 6 * (rings - 1) * segments);
-    for (int k = 0; k < segments; ++k) {
-        *ix++ = base;
-        *ix++ = base + 1 + k;
-        *ix++ = base + 1 + (k + 1) % segments;
+    addIndexPattern(mesh, glowIndices(rings, segments), base);
+}
+
+namespace {
+
+// Adds `offset` to the positions and scales the alphas of `n` vertices in
+// place. Four vertices are 24 floats, a block of fixed pattern that the
+// compiler turns into a few wide multiplies and adds (times 1 and plus 0
+// leave the other floats as they are).
+void moveAndFade(Vertex* v, int n, Vec2 offset, float alphaScale) {
+    static_assert(sizeof(Vertex) == 6 * sizeof(float), "a vertex is x, y, r, g, b, a");
+    constexpr int kFloats = 6, kBlock = 4 * kFloats;
+    float add[kBlock], times[kBlock];
+    for (int k = 0; k < kBlock; ++k) {
+        add[k] = k % kFloats == 0 ? offset.x : k % kFloats == 1 ? offset.y : 0.f;
+        times[k] = k % kFloats == 5 ? alphaScale : 1.f;
     }
-    for (int ring = 1; ring < rings; ++ring) {
-        int inner = base + 1 + (ring - 1) * segments, outer = inner + segments;
-        for (int k = 0; k < segments; ++k) {
-            int k1 = (k + 1) % segments;
-            const int quad[6] = {inner + k, outer + k, outer + k1, inner + k, outer + k1, inner + k1};
-            for (int q : quad)
-                *ix++ = q;
-        }
+    float* f = &v->pos.x;
+    const int blocks = n / 4;
+    for (int b = 0; b < blocks; ++b, f += kBlock)
+        for (int k = 0; k < kBlock; ++k)
+            f[k] = f[k] * times[k] + add[k];
+    for (int i = blocks * 4; i < n; ++i) {
+        v[i].pos = v[i].pos + offset;
+        v[i].color.a *= alphaScale;
     }
 }
+
+} // namespace
 
 void appendPiece(Mesh& mesh, const Vertex* vertices, const int* indices, const MeshPiece& piece, const Affine2& move,
                  float alphaScale) {
     const std::size_t base = mesh.vertices.size(), at = mesh.indices.size();
     const Vertex* from = vertices + piece.firstVertex;
     mesh.vertices.insert(mesh.vertices.end(), from, from + piece.vertexCount);
-    // Most copies only move (a still map, stars) and keep their alpha.
-    const bool turns = !move.sameLinearPart(Affine2{});
-    const Vec2 offset{move.tx, move.ty};
-    for (std::size_t i = base; i < mesh.vertices.size(); ++i) {
-        Vertex& v = mesh.vertices[i];
-        v.pos = turns ? move.apply(v.pos) : v.pos + offset;
-        if (alphaScale != 1) v.color.a *= alphaScale;
+    Vertex* copy = mesh.vertices.data() + base;
+    if (move.sameLinearPart(Affine2{})) { // most copies only move: a still map, stars
+        moveAndFade(copy, piece.vertexCount, {move.tx, move.ty}, alphaScale);
+    } else {
+        for (int i = 0; i < piece.vertexCount; ++i) {
+            copy[i].pos = move.apply(copy[i].pos);
+            copy[i].color.a *= alphaScale;
+        }
     }
     const int* first = indices + piece.firstIndex;
     mesh.indices.insert(mesh.indices.end(), first, first + piece.indexCount);
-    if (base > 0)
-        for (std::size_t i = at; i < mesh.indices.size(); ++i)
-            mesh.indices[i] += int(base);
+    int* ix = mesh.indices.data() + at;
+    for (int i = 0; i < piece.indexCount; ++i)
+        ix[i] += int(base);
 }
 
 } // namespace eng::tess

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -82,13 +83,13 @@ public:
     template <class T> T* getComponent() const {
         for (const auto& c : components_)
             if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = as<T>(c.get())) return t;
         return nullptr;
     }
     template <class T, class A> void getComponents(std::vector<T*, A>& out) const {
         for (const auto& c : components_)
             if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = as<T>(c.get())) out.push_back(t);
     }
     // This object first, then its descendants depth first.
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {
@@ -117,6 +118,15 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    // A final class is known by its exact type, which is much cheaper to
+    // compare than a walk of the class tree (the interface looks up a few
+    // kinds on every object of every frame).
+    template <class T> static T* as(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     void attach(std::unique_ptr<Component> c, const std::type_info& type);
     // Makes a destroyed object (its components already gone) a new one, as
     // the constructor leaves it, keeping the storage of its name and lists.

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool blocksRaycasts = true; // false: touches go through to what is behind

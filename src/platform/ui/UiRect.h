@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f}; // the point of the rect its position places, as fractions of its size

@@ -295,6 +295,22 @@ TEST_F(RenderSceneTest, ShapesAreTintedBatchedByBlendAndCulled) {
     art.transform().setPosition({50, 0});
     render();
     EXPECT_TRUE(backend.draws.empty()) << "off screen: nothing is tessellated";
+
+    // Art that changes while it is off screen is measured again.
+    art.color = Color{1, 1, 1, 1};
+    art.shapes = {Shape::circle({0, 0}, 0.5f, kGreen)};
+    render();
+    EXPECT_TRUE(backend.draws.empty());
+    art.shapes[0].radius = 60; // now it reaches across the view
+    render();
+    EXPECT_EQ(backend.draws.size(), 1u) << "grown while off screen";
+    art.shapes.clear();
+    auto big = std::make_shared<Sprite>();
+    big->shapes.push_back(Shape::circle({0, 0}, 60, kRed));
+    art.sprite = big;
+    render();
+    ASSERT_EQ(backend.draws.size(), 1u) << "a new sprite is measured too";
+    EXPECT_TRUE(RecordingBackend::sameRgb(backend.draws[0].color, kRed));
 }
 
 TEST_F(RenderSceneTest, TextFollowsCanvasScaleAlignmentAndTransform) {

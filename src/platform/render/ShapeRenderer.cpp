@@ -40,14 +40,17 @@ void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<S
 
 void ShapeRenderer::draw(RenderContext& ctx) {
     const Color tint = ctx.faded(color);
-    const bool artHeld = !sprite || artCache_.holds(ctx, ctx.toPixels, sprite, tint);
-    const bool shapesHeld = shapesCache_.holds(ctx, ctx.toPixels, shapes, tint);
-    if (!artHeld || !shapesHeld || boundsWithArt_ != (sprite != nullptr)) {
+    if (!boundsKnown_ || sprite != boundsSprite_ ||
+        !std::equal(shapes.begin(), shapes.end(), boundsShapes_.begin(), boundsShapes_.end())) {
         bool any = sprite && addBounds(sprite->shapes, boundsMin_, boundsMax_, false);
         hasBounds_ = addBounds(shapes, boundsMin_, boundsMax_, any);
-        boundsWithArt_ = sprite != nullptr;
+        boundsKnown_ = true;
+        boundsSprite_ = sprite;
+        boundsShapes_.assign(shapes.begin(), shapes.end()); // storage already there is reused
     }
     if (!hasBounds_ || !ctx.mayBeVisible(ctx.toPixels, boundsMin_, boundsMax_)) return;
+    const bool artHeld = !sprite || artCache_.holds(ctx, ctx.toPixels, sprite, tint);
+    const bool shapesHeld = shapesCache_.holds(ctx, ctx.toPixels, shapes, tint);
     if (sprite) {
         if (artHeld)
             artCache_.replay(ctx, ctx.toPixels);

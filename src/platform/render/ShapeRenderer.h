@@ -37,8 +37,12 @@ public:
 
 private:
     ShapeMeshCache artCache_, shapesCache_;
-    Vec2 boundsMin_, boundsMax_; // local, of what the caches hold
-    bool hasBounds_ = false, boundsWithArt_ = false;
+    // The bounds depend on the art alone, so they are measured again only
+    // when it changes: a rock off screen, never drawn, is not measured every frame.
+    Vec2 boundsMin_, boundsMax_; // local
+    bool hasBounds_ = false, boundsKnown_ = false;
+    SpritePtr boundsSprite_;
+    RecycledVector<Shape> boundsShapes_;
 };
 
 class MeshRecording;

@@ -1,7 +1,9 @@
 #pragma once
 // Storage that is kept for reuse instead of going back to the heap: blocks
 // are sorted into power-of-two size classes, and a block given back waits on
-// its class's free list for the next request of that class. Objects that are
+// its class's free list for the next request of that class. Fresh blocks are
+// cut from slabs of many blocks, the first of each class made at start, so a
+// new peak of live blocks rarely reaches the heap either. Objects that are
 // made and destroyed all through a run (scene objects, components, their
 // lists) take their memory from here, so once a run has warmed up a spawn or
 // a destroy costs no heap allocation. Memory is never returned; the peak of

@@ -102,7 +102,7 @@ bool ShopManager::IsProductAvailable(const eng::GameObject& product) const {
         eng::Log::warning("powerups is null");
         return false;
     }
-    const std::string& name = product.name();
+    std::string_view name = product.name();
     if (name == "Fuel") return powerups->CanBuyFuel();
     if (name == "Magnet") return powerups->magnet && !powerups->magnet->isActive && !powerups->magnet->isBought;
     if (name == "Shield") return powerups->immunity && powerups->immunity->isAvailable && !powerups->immunity->isBought;
@@ -112,7 +112,7 @@ bool ShopManager::IsProductAvailable(const eng::GameObject& product) const {
 
 void ShopManager::GivePowerUp(const eng::GameObject& product) { GivePowerUp(product.name()); }
 
-void ShopManager::GivePowerUp(const std::string& name) {
+void ShopManager::GivePowerUp(std::string_view name) {
     if (name == "Fuel") {
         if (powerups && powerups->fuel) powerups->fuel->AddFuelCan();
     } else if (name == "Magnet") {

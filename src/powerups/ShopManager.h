@@ -6,6 +6,7 @@
 // slides on and off the screen between two location objects.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +35,7 @@ public:
     void Buy(const std::string& key);
     // Grants without payment: by the sub-panel's name, or by that name directly.
     void GivePowerUp(const eng::GameObject& product);
-    void GivePowerUp(const std::string& productName);
+    void GivePowerUp(std::string_view productName);
     void RefreshShop();
     void ShowProduct(eng::GameObject& product);
     void HideProduct(eng::GameObject& product);

@@ -5,11 +5,11 @@
 namespace game {
 namespace {
 
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 } // namespace
 
-DeathCause contactDeathCause(const std::string& part, const std::string& other) {
+DeathCause contactDeathCause(std::string_view part, std::string_view other) {
     // What was hit names the cause first: feet that land on an asteroid were still hit by it.
     if (contains(other, "Asteroid")) return DeathCause::Asteroid;
     if (contains(other, "Moon")) return DeathCause::Moon;

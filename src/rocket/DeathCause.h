@@ -1,6 +1,7 @@
 #pragma once
 // Which crash rule ended the rocket, and the line that tells the player.
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -17,7 +18,7 @@ enum class DeathCause {
 
 // The cause of a destroying contact: the part of the rocket that touched
 // ("Bottom" for the feet) and the name of what it touched.
-DeathCause contactDeathCause(const std::string& part, const std::string& other);
+DeathCause contactDeathCause(std::string_view part, std::string_view other);
 
 // One short line for the game-over screen; `speed` and `safeSpeed` are the
 // tested and the safe landing speed, used by a touchdown that was too fast.

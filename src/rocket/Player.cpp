@@ -29,7 +29,7 @@ eng::ParticleSystem* effectNamed(const eng::Scene& scene, const char* name) {
     return o ? o->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
 
 } // namespace
 
@@ -189,7 +189,7 @@ bool Player::IsStill() const {
 
 void Player::onContactBegin(const eng::Collision& collision) {
     if (!collision.gameObject) return;
-    const std::string& part = collision.gameObject->name();
+    std::string_view part = collision.gameObject->name();
     bool destroys = part == "Bottom" ? !canLand : contains(part, "Rocket");
     if (!destroys) return;
     if (immune) {
@@ -197,12 +197,12 @@ void Player::onContactBegin(const eng::Collision& collision) {
         if (auto* shield = gameObject().getComponentInChildren<PowerUpImmunity>()) shield->Deactivate();
         return;
     }
-    deathCause = contactDeathCause(part, collision.otherObject ? collision.otherObject->name() : std::string());
+    deathCause = contactDeathCause(part, collision.otherObject ? collision.otherObject->name() : std::string_view());
     playSound("Explosion");
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
-    const std::string& other = collision.otherObject->name();
+    std::string_view other = collision.otherObject->name();
     if (contains(other, "Platform") || contains(other, "Planet")) countOne(stats->total_deaths_platform);
     if (contains(other, "Moon")) countOne(stats->total_deaths_moon);
     if (contains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);

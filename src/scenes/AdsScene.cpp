@@ -48,7 +48,7 @@ game::AdsManager* liveAds(eng::Scene& scene) {
 }
 
 void addAdReadyHint(eng::Scene& scene, eng::Button& button, eng::GameObject& parent, const ui::Place& place) {
-    eng::Text& hint = ui::label(scene, parent, button.gameObject().name() + " Hint", place,
+    eng::Text& hint = ui::label(scene, parent, std::string(button.gameObject().name()) + " Hint", place,
                                 game::AdStatusHint::kLoading, 38, p::textMuted);
     hint.gameObject().addComponent<game::AdStatusHint>().label = &hint;
     auto& ready = button.gameObject().addComponent<game::RewardedAdsButton>();

@@ -97,7 +97,7 @@ protected:
             canvas->layout(size, nodes);
             const eng::Affine2 toPixels = canvas->canvasToPixels(size);
             for (const eng::UiNode& n : nodes) {
-                Box b{n.object->name(), 1e9f, 1e9f, -1e9f, -1e9f};
+                Box b{std::string(n.object->name()), 1e9f, 1e9f, -1e9f, -1e9f};
                 for (eng::Vec2 corner : {n.rectMin, n.rectMax}) {
                     const eng::Vec2 p = toPixels.apply(n.toCanvas.apply(corner));
                     b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);

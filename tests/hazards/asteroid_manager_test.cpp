@@ -124,7 +124,7 @@ TEST(AsteroidManagerTest, SpawnsLieUniformlyOnTheRingWithEqualSizesAndNeverInAFo
         EXPECT_LE(r, 10.f);
         if (r * r < (36.f + 100.f) / 2) ++innerHalf; // half the ring's area lies inside this radius
         if (distance(p, field.transform().position().xy()) <= 3) ++inField;
-        ++sizes[a.name()];
+        ++sizes[std::string(a.name())];
         ++spawned;
         m.DestroyAsteroid(a); // keep the scene small
     }

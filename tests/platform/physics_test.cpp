@@ -23,7 +23,7 @@ using namespace eng;
 namespace {
 
 std::string at(const char* what, const GameObject& other) {
-    return std::string(what) + " " + other.name() + "@" + std::to_string(Time::frameCount());
+    return std::string(what) + " " + std::string(other.name()) + "@" + std::to_string(Time::frameCount());
 }
 
 struct ContactSeen {
@@ -47,8 +47,8 @@ struct Listener : Component {
     void onTriggerExit(Collider& other) override { log.push_back(at("leave", other.gameObject())); }
     void onContactBegin(const Collision& c) override {
         log.push_back(at("contact", *c.otherObject));
-        contacts.push_back({c.gameObject->name(), c.otherObject->name(), c.rigidbody, c.otherRigidbody, c.point,
-                            c.normal, c.relativeVelocity});
+        contacts.push_back({std::string(c.gameObject->name()), std::string(c.otherObject->name()), c.rigidbody,
+                            c.otherRigidbody, c.point, c.normal, c.relativeVelocity});
         if (onContact) onContact(c);
     }
 };

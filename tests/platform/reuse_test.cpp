@@ -26,7 +26,7 @@ struct Probe : Component {
     int hits = 0;
     std::vector<int> history;
     void note(const char* what) {
-        if (log) log->push_back(gameObject().name() + ":" + what);
+        if (log) log->push_back(std::string(gameObject().name()) + ":" + what);
     }
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
@@ -45,9 +45,9 @@ struct Extra : Component {};
 // Logs what its object touches, with the frame.
 struct Touches : Component {
     std::vector<std::string> log;
-    void onContactBegin(const Collision& c) override { log.push_back("contact " + c.otherObject->name()); }
-    void onTriggerEnter(Collider& other) override { log.push_back("enter " + other.gameObject().name()); }
-    void onTriggerExit(Collider& other) override { log.push_back("leave " + other.gameObject().name()); }
+    void onContactBegin(const Collision& c) override { log.push_back("contact " + std::string(c.otherObject->name())); }
+    void onTriggerEnter(Collider& other) override { log.push_back("enter " + std::string(other.gameObject().name())); }
+    void onTriggerExit(Collider& other) override { log.push_back("leave " + std::string(other.gameObject().name())); }
 };
 
 class ReuseTest : public ::testing::Test {

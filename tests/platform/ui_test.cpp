@@ -260,8 +260,9 @@ TEST_F(UiTest, EnterAndExitNameTheObjectUnderTheFinger) {
     widget("Icon", b.transform(), {0, 0}, {80, 80}).addComponent<Image>();
     scene.endConstruction();
     std::vector<std::string> events;
-    b.onPointerEnter.add(
-        [&](const PointerEvent& e) { events.push_back("enter " + (e.hitObject ? e.hitObject->name() : "")); });
+    b.onPointerEnter.add([&](const PointerEvent& e) {
+        events.push_back("enter " + std::string(e.hitObject ? e.hitObject->name() : ""));
+    });
     b.onPointerExit.add([&](const PointerEvent&) { events.push_back("exit"); });
     input.injectTouchDown(1, px({400, 400}));
     frame();

@@ -167,7 +167,7 @@ TEST(PlatformGeneration, LookVariantsFollowTheirWeightsWithAStrictFirstTest) {
             w.pm->SpawnPlatform({0, 0, 0});
             const eng::Transform& root = w.newest()->transform();
             ASSERT_EQ(root.childCount(), 1);
-            seen[root.child(0)->gameObject().name()] += 1;
+            seen[std::string(root.child(0)->gameObject().name())] += 1;
             if (i % 50 == 49) w.frames(1);
         }
         for (int v = 0; v < 4; ++v) {

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string_view name) : scene_(&scene), name_(name), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

@@ -19,7 +19,7 @@ class Scene;
 
 class GameObject {
 public:
-    GameObject(Scene& scene, std::string name);
+    GameObject(Scene& scene, std::string_view name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -27,8 +27,8 @@ public:
     static void* operator new(std::size_t bytes) { return recycler::take(bytes); }
     static void operator delete(void* block, std::size_t bytes) noexcept { recycler::give(block, bytes); }
 
-    const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    std::string_view name() const { return name_; }
+    void setName(std::string_view name) { name_.assign(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     // Free-form sorting layer; renderers read it.
@@ -134,7 +134,8 @@ private:
     void refreshActive(bool parentActive);
 
     Scene* scene_;
-    std::string name_;
+    // Recycled: a long name on a new object costs no heap allocation once a run has warmed up.
+    std::basic_string<char, std::char_traits<char>, recycler::Allocator<char>> name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

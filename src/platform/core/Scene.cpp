@@ -11,7 +11,7 @@ Scene::Scene() = default;
 
 Scene::~Scene() {
     // Tear down as a scene load would, so onDestroy runs for everything.
-    for (GameObject* root : std::vector<GameObject*>(roots_))
+    for (GameObject* root : RecycledVector<GameObject*>(roots_))
         root->setSurvivesSceneLoad(false);
     clearForLoad();
     for (RoutineEntry& r : routines_)
@@ -34,7 +34,7 @@ void Scene::endConstruction() {
     if (--constructionDepth_ > 0) return;
     // Awake may instantiate more: the batch is taken out of constructed_, and
     // the two lists trade storage so neither loses its capacity.
-    std::vector<GameObject*> batch;
+    RecycledVector<GameObject*> batch;
     batch.swap(constructedBatch_);
     batch.swap(constructed_);
     for (GameObject* o : batch)
@@ -55,7 +55,7 @@ void Scene::activateTree(GameObject& object) {
 
 GameObject& Scene::createObject(std::string_view name, Transform* parent) {
     if (spareObjects_.empty()) {
-        objects_.push_back(std::make_unique<GameObject>(*this, std::string(name)));
+        objects_.push_back(std::make_unique<GameObject>(*this, name));
     } else {
         // Latest first, preferring one whose name storage fits: reusing it then allocates nothing.
         auto fits = std::find_if(spareObjects_.rbegin(), spareObjects_.rend(),
@@ -202,14 +202,14 @@ void Scene::endOfFrame() {
     // The queues trade storage with the spare lists, so neither loses its
     // capacity and a destroy later in the run allocates nothing.
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        std::vector<Ref<Component>> comps;
+        RecycledVector<Ref<Component>> comps;
         comps.swap(spareComponentList_);
         comps.swap(pendingComponentDestroy_);
         for (Ref<Component>& ref : comps)
             if (Component* c = ref.get()) destroyComponentNow(*c);
         comps.clear();
         spareComponentList_.swap(comps);
-        std::vector<Ref<GameObject>> objs;
+        RecycledVector<Ref<GameObject>> objs;
         objs.swap(spareObjectList_);
         objs.swap(pendingDestroy_);
         for (Ref<GameObject>& ref : objs)

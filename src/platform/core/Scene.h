@@ -75,9 +75,9 @@ public:
         return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const RecycledVector<GameObject*>& roots() const { return roots_; }
     // Every live component, in creation order (entries may be null until compaction).
-    const std::vector<Component*>& components() const { return components_; }
+    const RecycledVector<Component*>& components() const { return components_; }
     size_t objectCount() const;
     // Objects made and destroyed since the scene started, for benchmarks.
     std::uint64_t objectsMade() const { return objectsMade_; }
@@ -133,22 +133,25 @@ private:
     void resumeRoutines(WaitKind moment);
     void compact();
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<std::unique_ptr<GameObject>> spareObjects_; // destroyed, kept for createObject
-    std::vector<GameObject*> roots_;
-    std::vector<Component*> components_;
-    std::vector<Component*> updaters_;      // components whose class has a frame tick
-    std::vector<Component*> fixedUpdaters_; // ... and a physics step
-    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
-    std::vector<Ref<Component>> pendingStart_;
-    std::vector<Ref<Component>> startBatch_;
-    std::vector<Ref<GameObject>> pendingDestroy_;
-    std::vector<Ref<Component>> pendingComponentDestroy_;
-    std::vector<Ref<GameObject>> spareObjectList_; // storage the destroy queues trade with
-    std::vector<Ref<Component>> spareComponentList_;
-    std::vector<DelayedDestroy> delayedDestroy_;
-    std::vector<GameObject*> constructed_;
-    std::vector<GameObject*> constructedBatch_; // what endConstruction trades with constructed_
+    RecycledVector<std::unique_ptr<GameObject>> objects_;
+    RecycledVector<std::unique_ptr<GameObject>> spareObjects_; // destroyed, kept for createObject
+    RecycledVector<GameObject*> roots_;
+    RecycledVector<Component*> components_;
+    RecycledVector<Component*> updaters_;      // components whose class has a frame tick
+    RecycledVector<Component*> fixedUpdaters_; // ... and a physics step
+    std::unordered_map<std::type_index, RecycledVector<Component*>, std::hash<std::type_index>,
+                       std::equal_to<std::type_index>,
+                       recycler::Allocator<std::pair<const std::type_index, RecycledVector<Component*>>>>
+        byType_;
+    RecycledVector<Ref<Component>> pendingStart_;
+    RecycledVector<Ref<Component>> startBatch_;
+    RecycledVector<Ref<GameObject>> pendingDestroy_;
+    RecycledVector<Ref<Component>> pendingComponentDestroy_;
+    RecycledVector<Ref<GameObject>> spareObjectList_; // storage the destroy queues trade with
+    RecycledVector<Ref<Component>> spareComponentList_;
+    RecycledVector<DelayedDestroy> delayedDestroy_;
+    RecycledVector<GameObject*> constructed_;
+    RecycledVector<GameObject*> constructedBatch_; // what endConstruction trades with constructed_
     std::vector<RoutineEntry> routines_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;

@@ -198,7 +198,7 @@ void ParticleSystem::setParticles(std::span<const Particle> particles) {
     const size_t n = std::min(particles.size(), pool_.size());
     if (n < particles.size() && !warnedCut_) {
         warnedCut_ = true;
-        Log::warning("ParticleSystem on " + gameObject().name() + ": " + std::to_string(particles.size()) +
+        Log::warning("ParticleSystem on " + std::string(gameObject().name()) + ": " + std::to_string(particles.size()) +
                      " particles given, " + std::to_string(pool_.size()) + " kept (maxParticles)");
     }
     std::copy_n(particles.begin(), n, pool_.begin());

@@ -19,7 +19,8 @@ void BoxCollider2D::setAngle(float degrees) {
 
 bool BoxCollider2D::localShape(ColliderShape& out) const {
     if (!(size_.x > 0) || !(size_.y > 0) || !std::isfinite(size_.x) || !std::isfinite(size_.y)) {
-        Log::error("BoxCollider2D on \"" + gameObject().name() + "\": size must be above 0; it has no shape");
+        Log::error("BoxCollider2D on \"" + std::string(gameObject().name()) +
+                   "\": size must be above 0; it has no shape");
         return false;
     }
     Vec2 h = size_ * 0.5f;

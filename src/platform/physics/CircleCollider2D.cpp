@@ -14,7 +14,8 @@ void CircleCollider2D::setRadius(float radius) {
 
 bool CircleCollider2D::localShape(ColliderShape& out) const {
     if (!(radius_ > 0) || !std::isfinite(radius_)) {
-        Log::error("CircleCollider2D on \"" + gameObject().name() + "\": radius must be above 0; it has no shape");
+        Log::error("CircleCollider2D on \"" + std::string(gameObject().name()) +
+                   "\": radius must be above 0; it has no shape");
         return false;
     }
     out.kind = ColliderShape::Kind::Circle;

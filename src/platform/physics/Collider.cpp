@@ -124,7 +124,8 @@ bool Collider::buildFixture() {
     const Transform& bt = bodyTransform();
     ColliderShape shape;
     if (!local.placed(transform(), bt.position().xy(), bt.rotation(), shape)) {
-        Log::warning("Collider on \"" + gameObject().name() + "\" has no area at its scale; it has no shape");
+        Log::warning("Collider on \"" + std::string(gameObject().name()) +
+                     "\" has no area at its scale; it has no shape");
         return false;
     }
     b2CircleShape circle;

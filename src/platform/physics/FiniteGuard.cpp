@@ -11,7 +11,8 @@ namespace {
 bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 void report(const GameObject& object, const std::string& what) {
-    Log::error("Physics: \"" + object.name() + "\" was given " + what + " that is not a finite number; ignored");
+    Log::error("Physics: \"" + std::string(object.name()) + "\" was given " + what +
+               " that is not a finite number; ignored");
 }
 
 } // namespace

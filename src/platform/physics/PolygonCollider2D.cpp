@@ -15,7 +15,7 @@ bool PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     bool ok = points.size() >= 3 && points.size() <= static_cast<std::size_t>(kMaxPoints) &&
               convexHull(points, 0.0025f, hull) && hull.size() == points.size();
     if (!ok) {
-        Log::error("PolygonCollider2D on \"" + gameObject().name() +
+        Log::error("PolygonCollider2D on \"" + std::string(gameObject().name()) +
                    "\": points must form a convex polygon of 3 to 8 distinct corners; ignored");
         points.clear();
     }

@@ -51,7 +51,7 @@ TweenHandle Tween::color(GameObject& target, Color to, float duration) {
     auto* receiver = target.getComponent<TweenColorTarget>();
     auto* component = dynamic_cast<Component*>(receiver);
     if (!component) {
-        Log::warning("Tween: no colour to tween on " + target.name());
+        Log::warning("Tween: no colour to tween on " + std::string(target.name()));
         return {};
     }
     TweenRecord r = base(TweenProperty::Color, duration);
@@ -73,7 +73,7 @@ TweenHandle Tween::alpha(GameObject& target, float to, float duration) {
     auto* receiver = target.getComponent<TweenOpacityTarget>();
     auto* component = dynamic_cast<Component*>(receiver);
     if (!component) {
-        Log::warning("Tween: no renderer to fade on " + target.name());
+        Log::warning("Tween: no renderer to fade on " + std::string(target.name()));
         return {};
     }
     TweenRecord r = base(TweenProperty::Alpha, duration);

@@ -2,27 +2,88 @@
 // Weak handle to a scene object or component. It reads as empty once its
 // target has been destroyed, so a component may keep one across frames and
 // simply look its partner up again when it comes back empty.
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "platform/core/Recycler.h"
 
 namespace eng {
 
+// The part of a lifetime that handles share: it says whether the owner is
+// still there and lives until the last handle lets go. Its count is a plain
+// integer, not a shared_ptr's atomic one: scene objects and their handles
+// belong to the main thread, and an atomic count per copied handle cost as
+// much as the rest of delivering a trigger report.
+class LifeToken {
+public:
+    LifeToken() = default;
+    LifeToken(const LifeToken& o) : share_(o.share_) { hold(); }
+    LifeToken(LifeToken&& o) noexcept : share_(o.share_) { o.share_ = nullptr; }
+    LifeToken& operator=(const LifeToken& o) {
+        if (share_ != o.share_) {
+            LifeToken copy(o);
+            swap(copy);
+        }
+        return *this;
+    }
+    LifeToken& operator=(LifeToken&& o) noexcept {
+        LifeToken moved(std::move(o));
+        swap(moved);
+        return *this;
+    }
+    ~LifeToken() { release(); }
+
+    bool expired() const { return !share_ || !share_->alive; }
+    void reset() {
+        release();
+        share_ = nullptr;
+    }
+
+private:
+    friend class Lifetime;
+    struct Share {
+        std::uint32_t holders;
+        bool alive;
+        static void* operator new(std::size_t bytes) { return recycler::take(bytes); }
+        static void operator delete(void* block, std::size_t bytes) noexcept { recycler::give(block, bytes); }
+    };
+    explicit LifeToken(Share* share) : share_(share) { hold(); }
+    void swap(LifeToken& o) noexcept { std::swap(share_, o.share_); }
+    void hold() {
+        if (share_) ++share_->holders;
+    }
+    void release() {
+        if (share_ && --share_->holders == 0) delete share_;
+    }
+    Share* share_ = nullptr;
+};
+
 // Lifetime token owned by every scene object and component. Destroying the
-// owner resets it, which empties every Ref taken from it.
+// owner ends it, which empties every Ref taken from it.
 class Lifetime {
 public:
     Lifetime() { renew(); }
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
-    std::weak_ptr<char> token() const { return token_; }
-    void end() { token_.reset(); }
+    ~Lifetime() { end(); }
+    LifeToken token() const { return LifeToken(share_); }
+    void end() {
+        if (!share_) return;
+        LifeToken::Share* share = share_;
+        share_ = nullptr;
+        share->alive = false;
+        if (--share->holders == 0) delete share;
+    }
     // A new token for an owner that comes back: Refs taken before stay empty.
-    void renew() { token_ = std::allocate_shared<char>(recycler::Allocator<char>(), 0); }
-    bool ended() const { return !token_; }
+    void renew() {
+        end();
+        share_ = new LifeToken::Share{1, true};
+    }
+    bool ended() const { return !share_; }
 
 private:
-    std::shared_ptr<char> token_;
+    LifeToken::Share* share_ = nullptr;
 };
 
 template <class T> class Ref {
@@ -34,7 +95,7 @@ public:
 
     Ref& operator=(T* target) {
         ptr_ = target;
-        alive_ = target ? target->lifetime().token() : std::weak_ptr<char>();
+        alive_ = target ? target->lifetime().token() : LifeToken();
         return *this;
     }
 
@@ -52,7 +113,7 @@ public:
 private:
     template <class U> friend class Ref;
     T* ptr_ = nullptr;
-    std::weak_ptr<char> alive_;
+    LifeToken alive_;
 };
 
 } // namespace eng

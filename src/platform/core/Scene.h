@@ -112,7 +112,7 @@ private:
         RoutineHandle id;
         Routine::Handle handle;
         const Component* owner;
-        std::weak_ptr<char> ownerAlive;
+        LifeToken ownerAlive;
         std::uint64_t suspendedFrame;
         bool running;
         bool stopped;

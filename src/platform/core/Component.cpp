@@ -17,10 +17,6 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() && !object_->constructing_;
-}
-
 RoutineHandle Component::startRoutine(Routine routine) { return scene().startRoutine(*this, std::move(routine)); }
 void Component::stopRoutine(RoutineHandle handle) { scene().stopRoutine(handle); }
 void Component::stopAllRoutines() { scene().stopRoutinesOf(*this); }

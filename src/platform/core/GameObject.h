@@ -151,5 +151,8 @@ private:
 
 inline Transform& Component::transform() const { return object_->transform(); }
 inline Scene& Component::scene() const { return object_->scene(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy() && !object_->constructing_;
+}
 
 } // namespace eng

@@ -20,6 +20,10 @@ LogSession::LogSession(const std::string& dataDir, bool headless) {
 LogSession::~LogSession() { eng::Log::setFile(""); }
 
 SdlVideo SdlVideo::init() {
+    // The game reads no typed text, yet opening an X display parses the input
+    // method's compose table (thousands of lines, a tenth of a window's start).
+    // A table named in the environment is kept.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     SdlVideo v;
     v.active_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     return v;

@@ -169,6 +169,7 @@ struct Repetition {
     double trianglesMedian = 0, drawCallsMedian = 0; // what the drawing hands the backend, load-independent
     double allocsPerFrame = 0, allocsPerChurnFrame = 0, allocsPerQuietFrame = 0;
     double churnFrames = 0;
+    double allocations = 0; // in all measured frames: a fraction per frame hides a few
     int fewestAsteroids = 1 << 30, score = 0;
 };
 
@@ -212,6 +213,7 @@ Repetition runOnce() {
     r.trianglesMedian = bench::percentile(triangles, 0.5);
     r.drawCallsMedian = bench::percentile(drawCalls, 0.5);
     r.allocsPerFrame = static_cast<double>(allocs) / n;
+    r.allocations = static_cast<double>(allocs);
     r.churnFrames = static_cast<double>(churnFrames);
     r.allocsPerChurnFrame = churnFrames ? static_cast<double>(churnAllocs) / static_cast<double>(churnFrames) : 0;
     r.allocsPerQuietFrame = static_cast<double>(allocs - churnAllocs) / std::max(1.0, n - r.churnFrames);
@@ -247,6 +249,7 @@ int main(int argc, char** argv) {
     bench::printSpread("frame with drawing, p99", column(&Repetition::drawnP99Us), "us", "%.1f");
     bench::printSpread("triangles drawn per frame, median", column(&Repetition::trianglesMedian), "", "%.0f");
     bench::printSpread("draw calls per frame, median", column(&Repetition::drawCallsMedian), "", "%.0f");
+    bench::printSpread("allocations in all measured frames", column(&Repetition::allocations), "", "%.0f");
     bench::printSpread("allocations per frame, all frames", column(&Repetition::allocsPerFrame), "");
     bench::printSpread("allocations per frame that made/destroyed", column(&Repetition::allocsPerChurnFrame), "");
     bench::printSpread("allocations per frame, the other frames", column(&Repetition::allocsPerQuietFrame), "");

@@ -143,6 +143,43 @@ TEST_F(PhysicsTest, TriggerReportsEnterThenStayEveryStepThenLeave) {
     EXPECT_EQ(moverEars.log, expectMover);
 }
 
+TEST_F(PhysicsTest, ManyCollidersCrossingAZoneEachEnterStayAndLeaveOnce) {
+    // Far more pairs than the pair index starts with, entering and leaving in
+    // a staggered order, so that it grows and is rebuilt while pairs remain.
+    world().setGravity({0, 0});
+    GameObject& zone = object("Zone", {0, 0});
+    box(zone, {20, 2}, true);
+    auto& zoneEars = zone.addComponent<Listener>();
+    constexpr int kMovers = 150;
+    std::vector<Listener*> ears;
+    for (int i = 0; i < kMovers; ++i) {
+        const Vec2 at{-9 + static_cast<float>(i % 40) * 0.45f, -1.5f - static_cast<float>(i / 40) - (i % 7) * 0.1f};
+        GameObject& mover = object("Mover", at);
+        ball(mover, 0.2f).setVelocity({0, 6});
+        ears.push_back(&mover.addComponent<Listener>());
+    }
+    frames(120);
+
+    auto frameOf = [](const std::string& entry) { return std::stoul(entry.substr(entry.find('@') + 1)); };
+    for (int i = 0; i < kMovers; ++i) {
+        SCOPED_TRACE("mover " + std::to_string(i));
+        const std::vector<std::string>& log = ears[static_cast<size_t>(i)]->log;
+        ASSERT_GE(log.size(), 3u);
+        EXPECT_EQ(log.front().rfind("enter Zone@", 0), 0u);
+        EXPECT_EQ(log.back().rfind("leave Zone@", 0), 0u);
+        for (size_t k = 1; k + 1 < log.size(); ++k)
+            EXPECT_EQ(log[k].rfind("stay Zone@", 0), 0u) << log[k];
+        for (size_t k = 1; k < log.size(); ++k)
+            EXPECT_EQ(frameOf(log[k]), frameOf(log[k - 1]) + 1) << "one report a step, none missed";
+    }
+    auto count = [&](const char* what) {
+        return std::count_if(zoneEars.log.begin(), zoneEars.log.end(),
+                             [&](const std::string& e) { return e.rfind(what, 0) == 0; });
+    };
+    EXPECT_EQ(count("enter "), kMovers);
+    EXPECT_EQ(count("leave "), kMovers);
+}
+
 TEST_F(PhysicsTest, CompoundBodyContactNamesTheChildCollider) {
     // The same rocket built three ways: collider before body, body before
     // colliders, and a body added after its colliders were already live.

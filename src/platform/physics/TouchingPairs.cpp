@@ -22,25 +22,48 @@ bool mayHearStay(const Collider* c) {
     return rb && rb->gameObject().mayHaveHook(kHookTriggerStay);
 }
 
-template <class Index> auto lowerBound(Index& index, std::uint64_t k) {
-    return std::lower_bound(index.begin(), index.end(), k, [](const auto& e, std::uint64_t v) { return e.first < v; });
+std::size_t slotOf(std::uint64_t key, std::size_t slots) {
+    // Fibonacci hashing: the ids in a key are small and close together.
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
 }
 } // namespace
 
-bool TouchingPairs::touchedLastStep(std::uint64_t k) const {
-    auto it = lowerBound(index_, k);
-    return it != index_.end() && it->first == k;
+std::size_t TouchingPairs::find(std::uint64_t k) const {
+    if (index_.empty()) return kNotFound;
+    for (std::size_t i = slotOf(k, index_.size());; i = (i + 1) & (index_.size() - 1)) {
+        if (index_[i].key == k) return index_[i].position;
+        if (index_[i].key == kFree) return kNotFound;
+    }
 }
+
+void TouchingPairs::addToIndex(std::uint64_t k, std::size_t position) {
+    std::size_t i = slotOf(k, index_.size());
+    while (index_[i].key != kFree)
+        i = (i + 1) & (index_.size() - 1);
+    index_[i] = {k, position};
+}
+
+void TouchingPairs::rebuildIndex(std::size_t pairs) {
+    std::size_t slots = index_.empty() ? 64 : index_.size();
+    while (slots < 2 * pairs)
+        slots *= 2;
+    index_.assign(slots, Slot{kFree, 0}); // keeps the storage when the size stays
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        addToIndex(pairs_[i].key, i);
+}
+
+bool TouchingPairs::touchedLastStep(std::uint64_t k) const { return find(k) != kNotFound; }
 
 void TouchingPairs::touch(Collider& a, Collider& b, bool sensor) {
     std::uint64_t k = key(a, b);
-    auto it = lowerBound(index_, k);
-    if (it == index_.end() || it->first != k) {
-        index_.insert(it, {k, pairs_.size()});
+    std::size_t at = find(k);
+    if (at == kNotFound) {
+        if (2 * (pairs_.size() + 1) > index_.size()) rebuildIndex(pairs_.size() + 1);
+        addToIndex(k, pairs_.size());
         pairs_.push_back({k, Ref<Collider>(&a), Ref<Collider>(&b), sensor, true, true});
         return;
     }
-    Pair& p = pairs_[it->second];
+    Pair& p = pairs_[at];
     p.seen = true;
     if (p.sensor != sensor) { // a collider turned into a trigger or back
         p.sensor = sensor;
@@ -67,18 +90,10 @@ void TouchingPairs::forget(std::uint32_t id) {
 }
 
 template <class Drop> void TouchingPairs::removePairs(Drop drop) {
-    constexpr std::size_t kGone = ~std::size_t(0);
-    moved_.resize(pairs_.size());
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pairs_.size(); ++i)
-        moved_[i] = drop(pairs_[i]) ? kGone : kept++;
-    if (kept == pairs_.size()) return;
-    pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), drop), pairs_.end());
-    // Removing keeps the key order: only the positions change.
-    index_.erase(std::remove_if(index_.begin(), index_.end(), [&](const auto& e) { return moved_[e.second] == kGone; }),
-                 index_.end());
-    for (auto& e : index_)
-        e.second = moved_[e.second];
+    auto gone = std::remove_if(pairs_.begin(), pairs_.end(), drop);
+    if (gone == pairs_.end()) return;
+    pairs_.erase(gone, pairs_.end());
+    rebuildIndex(pairs_.size()); // the positions after the first removed pair moved
 }
 
 } // namespace eng

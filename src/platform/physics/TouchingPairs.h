@@ -34,14 +34,24 @@ private:
         bool seen;
         bool fresh; // first touched in this step
     };
-    // Removes the pairs `drop` picks, keeping the index sorted without a new sort.
+    struct Slot {
+        std::uint64_t key;
+        std::size_t position; // in pairs_
+    };
+    static constexpr std::uint64_t kFree = ~std::uint64_t(0); // no pair has it: the smaller id comes first
+    static constexpr std::size_t kNotFound = ~std::size_t(0);
+
     template <class Drop> void removePairs(Drop drop);
+    std::size_t find(std::uint64_t key) const;
+    void addToIndex(std::uint64_t key, std::size_t position);
+    // Makes the index anew from pairs_, with room for `pairs` of them.
+    void rebuildIndex(std::size_t pairs);
 
     std::vector<Pair> pairs_;
-    // (key, position in pairs_), sorted by key. A flat index keeps its storage
-    // from step to step, so a steady physics step allocates nothing.
-    std::vector<std::pair<std::uint64_t, std::size_t>> index_;
-    std::vector<std::size_t> moved_; // old position in pairs_ -> new one, while removing
+    // Key -> position in pairs_: open addressing, at most half full. Every
+    // touching contact of every step looks itself up here. It keeps its
+    // storage from step to step, so a steady physics step allocates nothing.
+    std::vector<Slot> index_;
 };
 
 } // namespace eng

@@ -274,6 +274,39 @@ TEST(SdlRenderBackend, BlendModes) {
     }
 }
 
+// A large glow stretched from the texture looks like the same glow drawn as
+// triangles: along a radius, over a backdrop, in both blend modes.
+TEST(SdlRenderBackend, AGlowFromTheTextureMatchesItsTriangles) {
+    const PixelSize size{200, 200};
+    const Vec2 centre{100, 100};
+    const float radius = 90;
+    const Color glow = Color::rgb(0x5b3cc4, 0.6f);
+    for (eng::BlendMode mode : {eng::BlendMode::Add, eng::BlendMode::Alpha}) {
+        SCOPED_TRACE(mode == eng::BlendMode::Add ? "additive" : "alpha");
+        auto triangles = offscreen(size), texture = offscreen(size);
+        ASSERT_TRUE(triangles && texture);
+        Mesh mesh;
+        eng::tess::radialGlow(mesh, {}, centre, radius, glow);
+        triangles->beginFrame(kSky);
+        mesh.draw(*triangles, mode);
+        triangles->endFrame();
+        texture->beginFrame(kSky);
+        ASSERT_TRUE(texture->drawGlow(centre, radius, glow, mode));
+        texture->endFrame();
+        for (float r : {0.f, 10.f, 25.f, 45.f, 60.f, 75.f, 88.f, 95.f}) {
+            const int x = static_cast<int>(centre.x + r), y = static_cast<int>(centre.y);
+            EXPECT_TRUE(near(texture->readPixel(x, y), triangles->readPixel(x, y), 0.035f))
+                << "at " << r << " px: " << describe(texture->readPixel(x, y)) << " against "
+                << describe(triangles->readPixel(x, y));
+        }
+        EXPECT_TRUE(near(texture->readPixel(100, 100), triangles->readPixel(100, 100), 0.01f)) << "the centre";
+        EXPECT_TRUE(near(texture->readPixel(2, 2), kSky, 0.01f)) << "outside the rim the backdrop is untouched";
+    }
+    // The null backend has no such path: the caller tessellates.
+    eng::NullRenderBackend null(size);
+    EXPECT_FALSE(null.drawGlow(centre, radius, glow, eng::BlendMode::Add));
+}
+
 // Broken input draws nothing on either backend, and never crashes.
 TEST(RenderBackends, RejectBrokenGeometry) {
     const eng::Vertex v[3] = {{{0, 0}, kRed}, {{20, 0}, kRed}, {{0, 20}, kRed}};

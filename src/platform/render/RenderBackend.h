@@ -41,6 +41,16 @@ public:
     // nothing.
     virtual void drawGeometry(const Vertex* v, int nv, const int* idx, int ni, BlendMode blend = BlendMode::Alpha) = 0;
 
+    // Draws a radial glow at once, as one stretched texture: `color` at the
+    // centre, its alpha fading as (1 - r / radiusPx)^2 to nothing at the rim.
+    // For backends whose cost is in the pixels they fill, where a screen-sized
+    // glow costs several times less so than as triangles. False when the
+    // backend has no such path: nothing was drawn, tessellate the glow.
+    virtual bool drawGlow(Vec2 centrePx, float radiusPx, Color color, BlendMode blend) {
+        (void)centrePx, (void)radiusPx, (void)color, (void)blend;
+        return false;
+    }
+
     // Draws text (a '\n' starts a new line) at a font size of `pixelSize`
     // pixels (the em size, as in CSS; a line box is about 1.2 times that).
     // `pivot` says which point of the text box sits on `anchorPx`: (0,0) its

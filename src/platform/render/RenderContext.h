@@ -32,6 +32,15 @@ struct RenderContext {
         mesh.clear();
     }
 
+    // A glow wide enough that filling its pixels outweighs its triangles goes
+    // through the backend's texture path when it has one, drawn at once, ahead
+    // of what waits in the mesh (the same picture for additive glows). False:
+    // nothing was drawn; tessellate it.
+    static constexpr float kLargeGlowPx = 64;
+    bool drawLargeGlow(Vec2 centrePx, float radiusPx, Color color, BlendMode blend) {
+        return radiusPx >= kLargeGlowPx && backend.drawGlow(centrePx, radiusPx, color, blend);
+    }
+
     // Whether the local box [min, max], mapped by `m`, may touch the output.
     bool mayBeVisible(const Affine2& m, Vec2 min, Vec2 max) const;
     // The same for a box already in output pixels.

@@ -4,6 +4,7 @@
 #include "platform/render/ColorBytes.h"
 #include "platform/render/FontLocator.h"
 #include "platform/render/PngWriter.h"
+#include "platform/render/SdlGlowTexture.h"
 #include "platform/render/SdlTextCache.h"
 
 #include <SDL.h>
@@ -24,6 +25,8 @@ struct SdlRenderBackend::State {
     SDL_Surface* surface = nullptr;   // offscreen drawing surface, owned
     SDL_Renderer* renderer = nullptr; // owned
     SDL_Texture* frame = nullptr;     // window mode: the frame being drawn, owned
+    SDL_Texture* glow = nullptr;      // made at the first large glow, owned
+    bool glowFailed = false;
     std::unique_ptr<SdlTextCache> text;
     std::vector<SDL_Vertex> vertices; // conversion buffer, reused
     bool inFrame = false;
@@ -33,6 +36,7 @@ struct SdlRenderBackend::State {
 
     ~State() {
         text.reset(); // its textures belong to the renderer
+        if (glow) SDL_DestroyTexture(glow);
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -160,6 +164,21 @@ void SdlRenderBackend::drawGeometry(const Vertex* v, int nv, const int* idx, int
     // SDL checks the counts and every index, and draws nothing when one is wrong.
     if (SDL_RenderGeometry(s_->renderer, nullptr, out.data(), nv, idx, idx ? ni : 0) != 0)
         warnGeometryOnce(SDL_GetError());
+}
+
+bool SdlRenderBackend::drawGlow(Vec2 centrePx, float radiusPx, Color color, BlendMode blend) {
+    if (!std::isfinite(centrePx.x) || !std::isfinite(centrePx.y) || !(radiusPx > 0) || !(radiusPx < kFarPx))
+        return false;
+    if (!s_->glow && !s_->glowFailed) {
+        s_->glow = makeGlowTexture(s_->renderer);
+        s_->glowFailed = !s_->glow;
+    }
+    if (!s_->glow) return false;
+    SDL_SetTextureColorMod(s_->glow, channelToByte(color.r), channelToByte(color.g), channelToByte(color.b));
+    SDL_SetTextureAlphaMod(s_->glow, channelToByte(color.a));
+    SDL_SetTextureBlendMode(s_->glow, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const SDL_FRect to{centrePx.x - radiusPx, centrePx.y - radiusPx, 2 * radiusPx, 2 * radiusPx};
+    return SDL_RenderCopyF(s_->renderer, s_->glow, nullptr, &to) == 0;
 }
 
 void SdlRenderBackend::warnGeometryOnce(const char* why) {

@@ -1,6 +1,6 @@
 #pragma once
 // The SDL2 backend: triangles through SDL_RenderGeometry, text through
-// SDL2_ttf (see SdlTextCache). Two ways to make one:
+// SDL2_ttf (see SdlTextCache), large glows as one stretched texture. Two ways to make one:
 //  - createForWindow: draws into a window the caller created and keeps (it
 //    must outlive the backend); hardware accelerated when possible, else SDL's
 //    software renderer. Each frame is drawn into a texture the size of the
@@ -32,6 +32,7 @@ public:
 
     void beginFrame(Color clear) override;
     void drawGeometry(const Vertex* v, int nv, const int* idx, int ni, BlendMode blend = BlendMode::Alpha) override;
+    bool drawGlow(Vec2 centrePx, float radiusPx, Color color, BlendMode blend) override;
     void drawText(std::string_view utf8, float pixelSize, Vec2 anchorPx, Vec2 pivot, Color color,
                   float rotationDeg = 0) override;
     Vec2 measureText(std::string_view utf8, float pixelSize) override;

@@ -172,6 +172,8 @@ bool App::frame(bool paced) {
         drawPaceAndPresent(p.engine, *p.backend);
     else
         renderFrame(p.engine, *p.backend);
+    // A mark for whoever times the start (the start-up benchmark reads it).
+    if (p.frames == 1) eng::Log::info("First frame shown");
     if (p.windowRenderer && p.engine.time().vSync != p.vSync) {
         p.vSync = p.engine.time().vSync;
         p.windowRenderer->setVSync(p.vSync);

@@ -28,6 +28,10 @@ enum ComponentHook : unsigned {
     kHookTriggerExit = 1u << 4,
     kHookContactBegin = 1u << 5,
     kAllHooks = 0x3fu,
+    // Not a callback: the class draws (it says so with `static constexpr bool
+    // kDraws = true`, as renderers do), so the interface finds its renderers
+    // without a dynamic_cast of every component.
+    kHookDraws = 1u << 6,
 };
 
 class Component {

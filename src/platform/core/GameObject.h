@@ -77,6 +77,7 @@ public:
             m |= kHookTriggerExit;
         if constexpr (!std::is_same_v<decltype(&T::onContactBegin), void (Component::*)(const Collision&)>)
             m |= kHookContactBegin;
+        if constexpr (requires { requires T::kDraws; }) m |= kHookDraws;
         return m;
     }
 

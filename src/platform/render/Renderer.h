@@ -15,7 +15,8 @@ namespace eng {
 
 class Renderer : public Component, public TweenOpacityTarget {
 public:
-    int sortingOrder = 0; // higher draws later (on top) within a layer
+    static constexpr bool kDraws = true; // found by kHookDraws
+    int sortingOrder = 0;                // higher draws later (on top) within a layer
     // Multiplies the alpha of everything this renderer draws (0 hides it).
     float opacity = 1;
 

@@ -107,8 +107,10 @@ void Canvas::drawOverlay(RenderBackend& backend, PixelSize output, Mesh& mesh) {
     RenderContext ctx{backend, mesh, output, view, scaleFactor(output)};
     for (const UiNode& node : nodes_) {
         if (!(node.alpha > 0)) continue;
+        if (!node.object->mayHaveHook(kHookDraws)) continue;
         renderers_.clear();
-        node.object->getComponents(renderers_);
+        for (const auto& c : node.object->components())
+            if (c->hasHook(kHookDraws) && !c->destroyed()) renderers_.push_back(static_cast<Renderer*>(c.get()));
         if (renderers_.empty()) continue;
         ctx.toPixels = view * node.toCanvas;
         ctx.rectMin = node.rectMin;

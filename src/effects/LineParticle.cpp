@@ -25,6 +25,7 @@ eng::Vec3 origin(const eng::GameObject* self) {
 }
 
 const eng::GameObject* drawing = nullptr; // the line inside DrawPoint, for origin()
+eng::Vec3 drawingOrigin;                  // origin(drawing), which cannot change while DrawPoint runs
 
 } // namespace
 
@@ -35,7 +36,7 @@ const std::array<LineParticle::FunctionColorDelegate, 2> LineParticle::m_Functio
                                                                                                 &LineParticle::Dynamic};
 
 eng::Vec3 LineParticle::Linear(eng::Vec3 p, eng::Vec3 s, std::int32_t k) {
-    return p + s * static_cast<float>(k) - origin(drawing);
+    return p + s * static_cast<float>(k) - (drawing ? drawingOrigin : origin(nullptr));
 }
 
 eng::Vec3 LineParticle::Sine(eng::Vec3 p, eng::Vec3 s, std::int32_t k) {
@@ -102,6 +103,7 @@ void LineParticle::DrawPoint() {
     const int r = m_Resolution;
     const int count = static_cast<int>(m_ParticlePoints.size());
     drawing = &gameObject();
+    drawingOrigin = origin(drawing);
     for (int i = 0; i + 1 < n; ++i) {
         const eng::Vec3 d = m_Points[static_cast<size_t>(i + 1)] - m_Points[static_cast<size_t>(i)];
         const float rf = static_cast<float>(r);

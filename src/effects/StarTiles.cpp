@@ -93,7 +93,7 @@ void StarTiles::drawTile(eng::RenderContext& ctx, eng::Vec2 corner, eng::Vec2 lo
         const eng::Vec2 p = corner + g.at;
         if (p.x + g.radius < lo.x || p.x - g.radius > hi.x || p.y + g.radius < lo.y || p.y - g.radius > hi.y) continue;
         // A nebula glow fills much of the screen: where pixels are what costs, one stretched texture
-        // draws it several times faster than its triangles.
+        // draws it faster than its triangles.
         const eng::Color faded = g.color.withAlpha(g.color.a * ctx.opacity);
         if (ctx.drawLargeGlow(ctx.view.apply(p), g.radius * ctx.view.maxScale(), faded, eng::BlendMode::Add)) continue;
         stamp(st.glows[i], ctx.opacity);

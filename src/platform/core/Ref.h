@@ -13,8 +13,8 @@ namespace eng {
 // The part of a lifetime that handles share: it says whether the owner is
 // still there and lives until the last handle lets go. Its count is a plain
 // integer, not a shared_ptr's atomic one: scene objects and their handles
-// belong to the main thread, and an atomic count per copied handle cost as
-// much as the rest of delivering a trigger report.
+// belong to the main thread, and once the sound thread runs, an atomic count
+// makes every copied handle about ten times as dear.
 class LifeToken {
 public:
     LifeToken() = default;
@@ -67,23 +67,20 @@ public:
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
     ~Lifetime() { end(); }
-    LifeToken token() const { return LifeToken(share_); }
+    LifeToken token() const { return own_; }
     void end() {
-        if (!share_) return;
-        LifeToken::Share* share = share_;
-        share_ = nullptr;
-        share->alive = false;
-        if (--share->holders == 0) delete share;
+        if (own_.share_) own_.share_->alive = false;
+        own_.reset();
     }
     // A new token for an owner that comes back: Refs taken before stay empty.
     void renew() {
         end();
-        share_ = new LifeToken::Share{1, true};
+        own_ = LifeToken(new LifeToken::Share{0, true});
     }
-    bool ended() const { return !share_; }
+    bool ended() const { return !own_.share_; }
 
 private:
-    LifeToken::Share* share_ = nullptr;
+    LifeToken own_; // the owner's own hold on its token
 };
 
 template <class T> class Ref {

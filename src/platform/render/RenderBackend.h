@@ -44,8 +44,8 @@ public:
     // Draws a radial glow at once, as one stretched texture: `color` at the
     // centre, its alpha fading as (1 - r / radiusPx)^2 to nothing at the rim.
     // For backends whose cost is in the pixels they fill, where a screen-sized
-    // glow costs several times less so than as triangles. False when the
-    // backend has no such path: nothing was drawn, tessellate the glow.
+    // glow costs less so than as shaded triangles. False when the backend has
+    // no such path: nothing was drawn, tessellate the glow.
     virtual bool drawGlow(Vec2 centrePx, float radiusPx, Color color, BlendMode blend) {
         (void)centrePx, (void)radiusPx, (void)color, (void)blend;
         return false;

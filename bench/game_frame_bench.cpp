@@ -1,7 +1,7 @@
 // A busy frame of the "Game" scene, headless and seeded: asteroids at the
 // hard cap, a planet system with all five moons, the rocket flying through it
 // (its shield up, on an autopilot that hovers it beside the planet, a laser
-// beam always drawn from it and the laser shooting whenever it is ready),
+// beam held across its hover point and the laser shooting whenever it is ready),
 // every component of the run. Each repetition builds the scene afresh from
 // the same seed and times 600 frames: the simulation alone (Engine::frame),
 // set against the time of the game's own Box2D step inside those same frames,
@@ -106,12 +106,14 @@ public:
         laser_ = rocket->getComponentInChildren<game::PowerUpManager>();
         laser_->laser->AddCharges(1 << 20);
         rocket->addComponent<Autopilot>().hover = hover;
-        // A beam that stays (its timers never run out) and follows the rocket.
+        // A beam that stays (its timers never run out), laid once as the game
+        // lays one when it fires: the game never moves a beam after that.
         eng::GameObject& beam = scene.instantiate(scenes::laserBeamTemplate());
         beam.getComponent<game::BeamFade>()->hold = 1e9f;
         beam.getComponent<game::Laser>()->duration = 1e9f;
-        beam_ = beam.getComponent<game::LineParticle>();
-        rocket_ = rocket;
+        auto* line = beam.getComponent<game::LineParticle>();
+        line->SetPosition(0, {hover.x, hover.y, 0});
+        line->SetPosition(1, {hover.x + 6, hover.y + 4, 0});
         eng::GameObject& system = scene.instantiate(scenes::planetSystemTemplate(), {hover.x + 9, hover.y + 2, 0});
         system.getComponent<game::PlanetSystem>()->SetActiveMoons(5);
 
@@ -134,9 +136,6 @@ public:
         std::filesystem::remove_all(dataDir_, ec);
     }
     void frame() {
-        eng::Vec3 at = rocket_->transform().position();
-        beam_->SetPosition(0, at);
-        beam_->SetPosition(1, at + eng::Vec3{6, 4, 0});
         laser_->ActivateLaser(); // a shot whenever the cooldown has passed
         engine.frame(kStep);
     }
@@ -157,8 +156,6 @@ private:
     std::string dataDir_;
     game::AsteroidManager* manager_ = nullptr;
     game::PowerUpManager* laser_ = nullptr;
-    game::LineParticle* beam_ = nullptr;
-    eng::GameObject* rocket_ = nullptr;
     eng::NullRenderBackend backend_{kDefaultSize};
 };
 

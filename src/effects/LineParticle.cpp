@@ -48,7 +48,10 @@ eng::Vec3 LineParticle::Sine(eng::Vec3 p, eng::Vec3 s, std::int32_t k) {
 float LineParticle::Static(std::int32_t g, std::int32_t n) { return static_cast<float>(g) / static_cast<float>(n); }
 
 float LineParticle::Dynamic(std::int32_t g, std::int32_t n) {
-    return static_cast<float>(std::fmod(static_cast<double>(g) / static_cast<double>(n) + eng::Time::time(), 1.0));
+    const double t = static_cast<double>(g) / static_cast<double>(n) + eng::Time::time();
+    // For t >= 0, t - floor(t) is exactly fmod(t, 1), at a tenth of the cost:
+    // every point of every line takes this once a frame.
+    return static_cast<float>(t >= 0 ? t - std::floor(t) : std::fmod(t, 1.0));
 }
 
 std::array<std::uint8_t, 4> LineParticle::ColorBytes(eng::Color c) {

@@ -3,8 +3,10 @@
 #include "support/GameFixture.h"
 
 #include <cmath>
+#include <utility>
 
 #include "effects/LineParticle.h"
+#include "platform/core/Engine.h"
 #include "platform/fx/ParticleSystem.h"
 
 namespace {
@@ -64,6 +66,22 @@ TEST_F(Line, StaticColouringSpreadsTheGradientOnceWithoutReachingItsEnd) {
     const auto bytes = LineParticle::ColorBytes(l.m_ColorLine.evaluate(0.95f));
     EXPECT_FLOAT_EQ(drawn(l)[19].color.r, bytes[0] / 255.f);
     EXPECT_LT(drawn(l)[19].color.r, 1);
+}
+
+TEST_F(Line, MovingColouringRunsThroughTheGradientOnceASecond) {
+    // The share along the gradient is the point's share of the line plus the
+    // game time, wrapped into [0, 1): checked against the remainder it stands
+    // for at the start, on and beside whole seconds, and after long sessions.
+    for (double now : {0.0, 1.0 / 60, 0.5, 0.999999, 1.0, 37.25, 1e4 / 3, 86'400.0, 1e7 + 0.1}) {
+        SCOPED_TRACE(now);
+        eng::Engine::current().time().gameTime = now;
+        for (auto [g, n] : {std::pair{0, 10}, {3, 10}, {9, 10}, {199, 200}}) {
+            const float share = LineParticle::Dynamic(g, n);
+            EXPECT_EQ(share, static_cast<float>(std::fmod(static_cast<double>(g) / n + now, 1.0)));
+            EXPECT_GE(share, 0);
+            EXPECT_LE(share, 1);
+        }
+    }
 }
 
 TEST_F(Line, ColourChannelsBecomeClampedBytesRoundedHalfToEven) {

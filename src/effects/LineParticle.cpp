@@ -14,9 +14,21 @@ namespace {
 constexpr float kMaxDuration = 0.1f; // the system is fed by hand; a longer cycle would end the line
 
 std::uint8_t toByte(float channel) {
-    // nearbyint rounds in the default mode: to nearest, a tie to the even neighbour.
-    return static_cast<std::uint8_t>(std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255.f));
+    // Rounded to nearest, a tie to the even neighbour, as nearbyint does in the
+    // default mode: adding and taking away 2^23 leaves a float in [0, 255]
+    // rounded that way, without a library call per channel of every point.
+    constexpr float kRound = 8388608.f;
+    const float scaled = std::clamp(channel, 0.f, 1.f) * 255.f;
+    return static_cast<std::uint8_t>((scaled + kRound) - kRound);
 }
+
+// byte / 255 for every byte, as a particle's colour channel.
+const std::array<float, 256> kByteShares = [] {
+    std::array<float, 256> shares{};
+    for (int b = 0; b < 256; ++b)
+        shares[static_cast<size_t>(b)] = static_cast<float>(b) / 255.f;
+    return shares;
+}();
 
 // Where the draw functions measure from: the newest line, or (once it is gone) the line itself.
 eng::Vec3 origin(const eng::GameObject* self) {
@@ -117,7 +129,8 @@ void LineParticle::DrawPoint() {
             eng::Particle& particle = m_ParticlePoints[static_cast<size_t>(g)];
             particle.position = draw(m_Points[static_cast<size_t>(i)], step, k).xy();
             const std::array<std::uint8_t, 4> bytes = ColorBytes(m_ColorLine.evaluate(colorAt(g, count)));
-            particle.color = {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f};
+            particle.color = {kByteShares[bytes[0]], kByteShares[bytes[1]], kByteShares[bytes[2]],
+                              kByteShares[bytes[3]]};
             particle.size = m_Size;
             particle.velocity = {};
             particle.age = 0;

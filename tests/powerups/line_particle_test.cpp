@@ -2,6 +2,7 @@
 // are coloured, and when the particle array is rebuilt.
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -93,6 +94,17 @@ TEST_F(Line, ColourChannelsBecomeClampedBytesRoundedHalfToEven) {
         SCOPED_TRACE(c.channel);
         EXPECT_EQ(LineParticle::ColorBytes({c.channel, 0, 0, 1})[0], c.byte);
     }
+    // Every tie between two bytes, and a fine sweep, round as nearbyint does.
+    int wrong = 0;
+    auto check = [&](float channel) {
+        const float expected = std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255.f);
+        wrong += LineParticle::ColorBytes({channel, 0, 0, 1})[0] != static_cast<int>(expected);
+    };
+    for (int b = 0; b < 255; ++b)
+        check((static_cast<float>(b) + 0.5f) / 255.f);
+    for (int i = -1000; i <= 201'000; ++i)
+        check(static_cast<float>(i) / 200'000.f);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Line, ChangingTheResolutionRebuildsAtTheNextFrame) {

@@ -52,7 +52,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled, on an object active in its hierarchy, and not being destroyed.
-    bool isActiveAndEnabled() const;
+    // Asked for every component in every tick and for both sides of every
+    // physics event; the compiler would otherwise keep it out of line.
+    [[gnu::always_inline]] inline bool isActiveAndEnabled() const;
 
     // Runs the routine until its first wait. It is stopped when this component
     // is destroyed or its object is deactivated.

@@ -65,8 +65,17 @@ void Transform::setPosition(Vec3 p) {
 void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 void Transform::setPositionAndRotation(Vec3 p, float degrees) {
-    setPosition(p);
-    setRotation(degrees);
+    // Both local values come from the parent alone, so they are set together
+    // and the children told once: physics writes every moving body back so.
+    if (parent_) {
+        Vec2 local = parent_->inverseTransformPoint(p.xy());
+        localPosition_ = {local.x, local.y, p.z - parent_->position().z};
+        localRotation_ = degrees - parent_->rotation();
+    } else {
+        localPosition_ = p;
+        localRotation_ = degrees;
+    }
+    touch();
 }
 
 void Transform::reset() {

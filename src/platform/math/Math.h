@@ -43,7 +43,10 @@ struct Vec2 {
     }
     // Rotated counter-clockwise by the given degrees.
     Vec2 rotated(float degrees) const {
-        float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+        // Most objects are not turned at all: cos(±0) is 1 and sin(±0) is ±0,
+        // so the same sums come out without calling either.
+        float r = degrees * kDegToRad;
+        float c = r == 0 ? 1.f : std::cos(r), s = r == 0 ? r : std::sin(r);
         return {x * c - y * s, x * s + y * c};
     }
 };

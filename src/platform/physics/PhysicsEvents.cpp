@@ -60,6 +60,8 @@ template <class Fn>
 bool notifySide(Collider& own, unsigned hook, const Ref<Collider>& a, const Ref<Collider>& b, Fn& call) {
     Rigidbody2D* rb = own.attachedBody();
     GameObject* body = rb && &rb->gameObject() != &own.gameObject() ? &rb->gameObject() : nullptr;
+    // Most sides of most events have no listener at all: a rock in a zone.
+    if (!own.gameObject().mayHaveHook(hook) && !(body && body->mayHaveHook(hook))) return false;
     Ref<GameObject> bodyObject(body && anyListens(*body, hook) ? body : nullptr);
     bool called = notifyObject(own.gameObject(), hook, a, b, call);
     GameObject* o = bodyObject.get();

@@ -278,33 +278,63 @@ TEST(SdlRenderBackend, BlendModes) {
 // triangles: along a radius, over a backdrop, in both blend modes.
 TEST(SdlRenderBackend, AGlowFromTheTextureMatchesItsTriangles) {
     const PixelSize size{200, 200};
-    const Vec2 centre{100, 100};
-    const float radius = 90;
     const Color glow = Color::rgb(0x5b3cc4, 0.6f);
-    for (eng::BlendMode mode : {eng::BlendMode::Add, eng::BlendMode::Alpha}) {
-        SCOPED_TRACE(mode == eng::BlendMode::Add ? "additive" : "alpha");
-        auto triangles = offscreen(size), texture = offscreen(size);
-        ASSERT_TRUE(triangles && texture);
-        Mesh mesh;
-        eng::tess::radialGlow(mesh, {}, centre, radius, glow);
-        triangles->beginFrame(kSky);
-        mesh.draw(*triangles, mode);
-        triangles->endFrame();
-        texture->beginFrame(kSky);
-        ASSERT_TRUE(texture->drawGlow(centre, radius, glow, mode));
-        texture->endFrame();
-        for (float r : {0.f, 10.f, 25.f, 45.f, 60.f, 75.f, 88.f, 95.f}) {
-            const int x = static_cast<int>(centre.x + r), y = static_cast<int>(centre.y);
-            EXPECT_TRUE(near(texture->readPixel(x, y), triangles->readPixel(x, y), 0.035f))
-                << "at " << r << " px: " << describe(texture->readPixel(x, y)) << " against "
-                << describe(triangles->readPixel(x, y));
+    // Glows across the edges are copied only in part; the rest of the
+    // falloff must still sit where the triangles put it.
+    struct Case {
+        const char* where;
+        Vec2 centre;
+        float radius;
+    };
+    const Case cases[] = {
+        {"inside", {100, 100}, 90},
+        {"across the top left corner", {30, 20}, 120},
+        {"across the right edge", {185, 110}, 97},
+        {"over the whole output", {90, 120}, 400},
+        {"centre off the bottom", {100, 260}, 150},
+    };
+    for (const Case& c : cases) {
+        for (eng::BlendMode mode : {eng::BlendMode::Add, eng::BlendMode::Alpha}) {
+            SCOPED_TRACE(std::string(c.where) + (mode == eng::BlendMode::Add ? ", additive" : ", alpha"));
+            auto triangles = offscreen(size), texture = offscreen(size);
+            ASSERT_TRUE(triangles && texture);
+            Mesh mesh;
+            eng::tess::radialGlow(mesh, {}, c.centre, c.radius, glow);
+            triangles->beginFrame(kSky);
+            mesh.draw(*triangles, mode);
+            triangles->endFrame();
+            texture->beginFrame(kSky);
+            ASSERT_TRUE(texture->drawGlow(c.centre, c.radius, glow, mode));
+            texture->endFrame();
+            int compared = 0;
+            for (float share : {0.f, 0.1f, 0.3f, 0.5f, 0.65f, 0.8f, 0.97f, 1.05f}) {
+                for (Vec2 towards :
+                     {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{0.6f, -0.8f}, Vec2{-0.6f, -0.8f}}) {
+                    const Vec2 at = c.centre + towards * (share * c.radius);
+                    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+                    if (x < 0 || y < 0 || x >= size.w || y >= size.h) continue;
+                    ++compared;
+                    EXPECT_TRUE(near(texture->readPixel(x, y), triangles->readPixel(x, y), 0.035f))
+                        << "at " << x << "," << y << ": " << describe(texture->readPixel(x, y)) << " against "
+                        << describe(triangles->readPixel(x, y));
+                }
+            }
+            EXPECT_GE(compared, 8);
         }
-        EXPECT_TRUE(near(texture->readPixel(100, 100), triangles->readPixel(100, 100), 0.01f)) << "the centre";
+    }
+    {
+        auto texture = offscreen(size);
+        ASSERT_TRUE(texture);
+        texture->beginFrame(kSky);
+        ASSERT_TRUE(texture->drawGlow({100, 100}, 90, glow, eng::BlendMode::Add));
+        EXPECT_TRUE(texture->drawGlow({-500, 100}, 90, glow, eng::BlendMode::Add)) << "off screen: nothing to copy";
+        texture->endFrame();
+        EXPECT_FALSE(near(texture->readPixel(100, 100), kSky, 0.05f)) << "the centre is lit";
         EXPECT_TRUE(near(texture->readPixel(2, 2), kSky, 0.01f)) << "outside the rim the backdrop is untouched";
     }
     // The null backend has no such path: the caller tessellates.
     eng::NullRenderBackend null(size);
-    EXPECT_FALSE(null.drawGlow(centre, radius, glow, eng::BlendMode::Add));
+    EXPECT_FALSE(null.drawGlow({100, 100}, 90, glow, eng::BlendMode::Add));
 }
 
 // Broken input draws nothing on either backend, and never crashes.

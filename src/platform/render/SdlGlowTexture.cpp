@@ -13,7 +13,7 @@ SDL_Texture* makeGlowTexture(SDL_Renderer* renderer) {
     // Stretched without filtering, which the software renderer copies fastest:
     // at 256 texels across, the falloff changes by less than an alpha step from
     // one texel to the next, so even a glow filling the screen shows no bands.
-    constexpr int kSize = 256;
+    constexpr int kSize = kGlowTextureSize;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::warning(std::string("Glow texture not made: ") + SDL_GetError());

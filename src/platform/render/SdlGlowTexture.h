@@ -7,6 +7,8 @@ struct SDL_Texture;
 
 namespace eng {
 
+constexpr int kGlowTextureSize = 256; // texels across
+
 // Null (after a warning) when the renderer cannot make it.
 SDL_Texture* makeGlowTexture(SDL_Renderer* renderer);
 

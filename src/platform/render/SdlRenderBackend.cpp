@@ -178,7 +178,28 @@ bool SdlRenderBackend::drawGlow(Vec2 centrePx, float radiusPx, Color color, Blen
     SDL_SetTextureAlphaMod(s_->glow, channelToByte(color.a));
     SDL_SetTextureBlendMode(s_->glow, blend == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     const SDL_FRect to{centrePx.x - radiusPx, centrePx.y - radiusPx, 2 * radiusPx, 2 * radiusPx};
-    return SDL_RenderCopyF(s_->renderer, s_->glow, nullptr, &to) == 0;
+    const PixelSize out = outputSize();
+    const float left = std::max(to.x, 0.f), top = std::max(to.y, 0.f);
+    const float right = std::min(to.x + to.w, static_cast<float>(out.w));
+    const float bottom = std::min(to.y + to.h, static_cast<float>(out.h));
+    if (right <= left || bottom <= top) return true; // nothing of it on screen
+    if (left == to.x && top == to.y && right == to.x + to.w && bottom == to.y + to.h)
+        return SDL_RenderCopyF(s_->renderer, s_->glow, nullptr, &to) == 0;
+    // Only the part on screen is copied: SDL's software renderer would stretch
+    // a copy that crosses the edge into a scratch surface of the whole glow's
+    // size first. The source is cut at the nearest texels, which moves the
+    // falloff by at most half a texel, a fraction of an alpha step.
+    const float texelsPerPx = static_cast<float>(kGlowTextureSize) / to.w;
+    auto texel = [&](float px) {
+        return std::clamp(static_cast<int>(std::lround(px * texelsPerPx)), 0, kGlowTextureSize);
+    };
+    const SDL_Rect from{texel(left - to.x), texel(top - to.y), 0, 0};
+    SDL_Rect part = from;
+    part.w = texel(right - to.x) - from.x;
+    part.h = texel(bottom - to.y) - from.y;
+    if (part.w <= 0 || part.h <= 0) return true;
+    const SDL_FRect onScreen{left, top, right - left, bottom - top};
+    return SDL_RenderCopyF(s_->renderer, s_->glow, &part, &onScreen) == 0;
 }
 
 void SdlRenderBackend::warnGeometryOnce(const char* why) {

@@ -3,19 +3,15 @@
 #include "rocket/LandingSpeed.h"
 
 namespace game {
-namespace {
-
-bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
-
-} // namespace
+bool nameContains(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
 DeathCause contactDeathCause(std::string_view part, std::string_view other) {
     // What was hit names the cause first: feet that land on an asteroid were still hit by it.
-    if (contains(other, "Asteroid")) return DeathCause::Asteroid;
-    if (contains(other, "Moon")) return DeathCause::Moon;
+    if (nameContains(other, "Asteroid")) return DeathCause::Asteroid;
+    if (nameContains(other, "Moon")) return DeathCause::Moon;
     if (part == "Bottom") return DeathCause::TouchdownTooFast;
-    if (contains(other, "Planet")) return DeathCause::HullHitPlanet;
-    if (contains(other, "Platform")) return DeathCause::HullHitPlatform;
+    if (nameContains(other, "Planet")) return DeathCause::HullHitPlanet;
+    if (nameContains(other, "Platform")) return DeathCause::HullHitPlatform;
     return DeathCause::HullHitSomething;
 }
 

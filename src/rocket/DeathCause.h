@@ -16,6 +16,9 @@ enum class DeathCause {
     OutOfFuel
 };
 
+// Whether a scene object's name holds `word`: parts and hazards are told apart by name.
+bool nameContains(std::string_view name, std::string_view word);
+
 // The cause of a destroying contact: the part of the rocket that touched
 // ("Bottom" for the feet) and the name of what it touched.
 DeathCause contactDeathCause(std::string_view part, std::string_view other);

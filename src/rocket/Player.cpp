@@ -29,8 +29,6 @@ eng::ParticleSystem* effectNamed(const eng::Scene& scene, const char* name) {
     return o ? o->getComponent<eng::ParticleSystem>() : nullptr;
 }
 
-bool contains(std::string_view text, std::string_view word) { return text.find(word) != std::string_view::npos; }
-
 } // namespace
 
 void Player::awake() { platforms.clear(); }
@@ -190,7 +188,7 @@ bool Player::IsStill() const {
 void Player::onContactBegin(const eng::Collision& collision) {
     if (!collision.gameObject) return;
     std::string_view part = collision.gameObject->name();
-    bool destroys = part == "Bottom" ? !canLand : contains(part, "Rocket");
+    bool destroys = part == "Bottom" ? !canLand : nameContains(part, "Rocket");
     if (!destroys) return;
     if (immune) {
         // The shield takes the hit; each hit restarts its shutdown.
@@ -203,9 +201,9 @@ void Player::onContactBegin(const eng::Collision& collision) {
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
     std::string_view other = collision.otherObject->name();
-    if (contains(other, "Platform") || contains(other, "Planet")) countOne(stats->total_deaths_platform);
-    if (contains(other, "Moon")) countOne(stats->total_deaths_moon);
-    if (contains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);
+    if (nameContains(other, "Platform") || nameContains(other, "Planet")) countOne(stats->total_deaths_platform);
+    if (nameContains(other, "Moon")) countOne(stats->total_deaths_moon);
+    if (nameContains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);
 }
 
 void Player::DestroyRocket() {

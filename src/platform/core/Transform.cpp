@@ -53,28 +53,25 @@ Vec2 Transform::inverseTransformPoint(Vec2 world) const {
 
 Vec2 Transform::inverseTransformDirection(Vec2 world) const { return world.rotated(-rotation()); }
 
-void Transform::setPosition(Vec3 p) {
-    if (!parent_) {
-        setLocalPosition(p);
-        return;
-    }
-    Vec2 local = parent_->inverseTransformPoint(p.xy());
-    setLocalPosition({local.x, local.y, p.z - parent_->position().z});
+Vec3 Transform::localPositionFor(Vec3 world) const {
+    if (!parent_) return world;
+    Vec2 local = parent_->inverseTransformPoint(world.xy());
+    return {local.x, local.y, world.z - parent_->position().z};
 }
 
-void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
+float Transform::localRotationFor(float worldDegrees) const {
+    return parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+void Transform::setPosition(Vec3 p) { setLocalPosition(localPositionFor(p)); }
+
+void Transform::setRotation(float degrees) { setLocalRotation(localRotationFor(degrees)); }
 
 void Transform::setPositionAndRotation(Vec3 p, float degrees) {
     // Both local values come from the parent alone, so they are set together
     // and the children told once: physics writes every moving body back so.
-    if (parent_) {
-        Vec2 local = parent_->inverseTransformPoint(p.xy());
-        localPosition_ = {local.x, local.y, p.z - parent_->position().z};
-        localRotation_ = degrees - parent_->rotation();
-    } else {
-        localPosition_ = p;
-        localRotation_ = degrees;
-    }
+    localPosition_ = localPositionFor(p);
+    localRotation_ = localRotationFor(degrees);
     touch();
 }
 

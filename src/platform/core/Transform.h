@@ -60,6 +60,9 @@ private:
     friend class Scene;
     void touch();
     void detachFromParent();
+    // The local values that put this transform at a world position or rotation.
+    Vec3 localPositionFor(Vec3 world) const;
+    float localRotationFor(float worldDegrees) const;
     // The pose and links of a new transform (for a reused object); the version
     // keeps counting so nothing mistakes the new object for the old one.
     void reset();

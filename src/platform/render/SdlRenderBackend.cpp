@@ -193,10 +193,8 @@ bool SdlRenderBackend::drawGlow(Vec2 centrePx, float radiusPx, Color color, Blen
     auto texel = [&](float px) {
         return std::clamp(static_cast<int>(std::lround(px * texelsPerPx)), 0, kGlowTextureSize);
     };
-    const SDL_Rect from{texel(left - to.x), texel(top - to.y), 0, 0};
-    SDL_Rect part = from;
-    part.w = texel(right - to.x) - from.x;
-    part.h = texel(bottom - to.y) - from.y;
+    const int x0 = texel(left - to.x), y0 = texel(top - to.y);
+    const SDL_Rect part{x0, y0, texel(right - to.x) - x0, texel(bottom - to.y) - y0};
     if (part.w <= 0 || part.h <= 0) return true;
     const SDL_FRect onScreen{left, top, right - left, bottom - top};
     return SDL_RenderCopyF(s_->renderer, s_->glow, &part, &onScreen) == 0;

@@ -12,15 +12,14 @@ void addDeveloperOverlay(eng::Scene& scene) {
     namespace p = palette;
     scene.beginConstruction();
     eng::GameObject& canvas = ui::canvas(scene, "Developer Overlay", 100);
-    eng::Image& badge = ui::panel(scene, canvas, "FPS Display", {{0, 1}, {24, -24}, {230, 76}, {0, 1}},
+    // The bottom-left corner, left of the fuel gauge: the top corners carry
+    // the best score, the cubes and the pause and bonus buttons.
+    eng::Image& badge = ui::panel(scene, canvas, "FPS Display", {{0, 0}, {16, 120}, {128, 104}, {0, 0.5f}},
                                   p::spaceDeep.withAlpha(0.8f), 20);
     badge.raycastTarget = false;
-    auto& caption = ui::label(scene, badge.gameObject(), "FPS Caption", {{0, 0.5f}, {22, 0}, {90, 60}, {0, 0.5f}},
-                              "FPS", 34, p::textMuted);
-    caption.alignment = eng::TextAlign::Left;
-    auto& value = ui::label(scene, badge.gameObject(), "FPS Value", {{1, 0.5f}, {-22, 0}, {120, 60}, {1, 0.5f}}, "", 40,
-                            p::accent);
-    value.alignment = eng::TextAlign::Right;
+    ui::label(scene, badge.gameObject(), "FPS Caption", {{0.5f, 1}, {0, -24}, {112, 34}}, "FPS", 26, p::textMuted);
+    auto& value = ui::label(scene, badge.gameObject(), "FPS Value", {{0.5f, 0}, {0, 36}, {112, 52}}, "", 40, p::accent);
+    value.shrinkToFit = true; // a paused game shows up to four digits
     value.gameObject().addComponent<game::show_FPS>();
     canvas.addComponent<game::FpsToggle>().display = &badge.gameObject();
     scene.endConstruction();

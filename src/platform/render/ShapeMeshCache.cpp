@@ -1,7 +1,5 @@
 #include "platform/render/ShapeMeshCache.h"
 
-#include <algorithm>
-
 #include "platform/render/ShapeRenderer.h"
 
 namespace eng {
@@ -14,10 +12,9 @@ bool ShapeMeshCache::holds(const RenderContext& ctx, const Affine2& toPixels, co
     return fromArt_ && art == art_ && sameDraw(ctx, toPixels, tint);
 }
 
-bool ShapeMeshCache::holds(const RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes,
+bool ShapeMeshCache::holds(const RenderContext& ctx, const Affine2& toPixels, std::uint64_t shapesVersion,
                            Color tint) const {
-    return !fromArt_ && sameDraw(ctx, toPixels, tint) &&
-           std::equal(shapes.begin(), shapes.end(), shapes_.begin(), shapes_.end());
+    return !fromArt_ && shapesVersion == shapesVersion_ && sameDraw(ctx, toPixels, tint);
 }
 
 bool ShapeMeshCache::begin(const RenderContext& ctx, const Affine2& toPixels, Color tint) {
@@ -34,12 +31,12 @@ void ShapeMeshCache::record(RenderContext& ctx, const Affine2& toPixels, const S
     drawShapes(ctx, toPixels, art->shapes, tint, recording ? &recording_ : nullptr);
 }
 
-void ShapeMeshCache::record(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes, Color tint) {
+void ShapeMeshCache::record(RenderContext& ctx, const Affine2& toPixels, const std::vector<Shape>& shapes,
+                            std::uint64_t shapesVersion, Color tint) {
     const bool recording = begin(ctx, toPixels, tint);
     fromArt_ = false;
     art_.reset();
-    // Assigned element by element: storage already there is reused.
-    shapes_.assign(shapes.begin(), shapes.end());
+    shapesVersion_ = shapesVersion;
     drawShapes(ctx, toPixels, shapes, tint, recording ? &recording_ : nullptr);
 }
 

@@ -40,17 +40,21 @@ void drawShapes(RenderContext& ctx, const Affine2& toPixels, const std::vector<S
 
 void ShapeRenderer::draw(RenderContext& ctx) {
     const Color tint = ctx.faded(color);
-    if (!boundsKnown_ || sprite != boundsSprite_ ||
-        !std::equal(shapes.begin(), shapes.end(), boundsShapes_.begin(), boundsShapes_.end())) {
+    const bool shapesChanged =
+        !boundsKnown_ || !std::equal(shapes.begin(), shapes.end(), seenShapes_.begin(), seenShapes_.end());
+    if (shapesChanged) {
+        seenShapes_.assign(shapes.begin(), shapes.end()); // storage already there is reused
+        ++shapesVersion_;
+    }
+    if (shapesChanged || sprite != boundsSprite_) {
         bool any = sprite && addBounds(sprite->shapes, boundsMin_, boundsMax_, false);
         hasBounds_ = addBounds(shapes, boundsMin_, boundsMax_, any);
         boundsKnown_ = true;
         boundsSprite_ = sprite;
-        boundsShapes_.assign(shapes.begin(), shapes.end()); // storage already there is reused
     }
     if (!hasBounds_ || !ctx.mayBeVisible(ctx.toPixels, boundsMin_, boundsMax_)) return;
     const bool artHeld = !sprite || artCache_.holds(ctx, ctx.toPixels, sprite, tint);
-    const bool shapesHeld = shapesCache_.holds(ctx, ctx.toPixels, shapes, tint);
+    const bool shapesHeld = shapesCache_.holds(ctx, ctx.toPixels, shapesVersion_, tint);
     if (sprite) {
         if (artHeld)
             artCache_.replay(ctx, ctx.toPixels);
@@ -60,7 +64,7 @@ void ShapeRenderer::draw(RenderContext& ctx) {
     if (shapesHeld)
         shapesCache_.replay(ctx, ctx.toPixels);
     else
-        shapesCache_.record(ctx, ctx.toPixels, shapes, tint);
+        shapesCache_.record(ctx, ctx.toPixels, shapes, shapesVersion_, tint);
 }
 
 } // namespace eng

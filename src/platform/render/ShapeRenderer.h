@@ -8,8 +8,10 @@
 //      .add(Shape::glow({0, -0.8f}, 0.5f, flame));
 //
 // Objects wholly off screen are skipped.
+#include <cstdint>
 #include <vector>
 
+#include "platform/core/Recycler.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shape.h"
 #include "platform/render/ShapeMeshCache.h"
@@ -42,7 +44,10 @@ private:
     Vec2 boundsMin_, boundsMax_; // local
     bool hasBounds_ = false, boundsKnown_ = false;
     SpritePtr boundsSprite_;
-    RecycledVector<Shape> boundsShapes_;
+    // `shapes` as last seen, compared once a draw; the version counts its
+    // changes and tells the shapes' cache whether it still holds them.
+    RecycledVector<Shape> seenShapes_;
+    std::uint64_t shapesVersion_ = 0;
 };
 
 class MeshRecording;

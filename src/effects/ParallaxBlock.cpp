@@ -1,16 +1,9 @@
 #include "effects/ParallaxBlock.h"
 
-#include <string>
-
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
-namespace {
-
-bool isRocket(const eng::Collider& c) { return c.gameObject().name().find("Rocket") != std::string::npos; }
-
-} // namespace
 
 void ParallaxBlock::Reset() {
     need_to_shift = false;
@@ -27,18 +20,18 @@ void ParallaxBlock::fixedUpdate(float dt) {
 // The first step in the zone has no stay report: without this, a layer that
 // jumps onto the rocket would jump on before any report came, and back, for ever.
 void ParallaxBlock::onTriggerEnter(eng::Collider& other) {
-    if (isRocket(other)) Reset();
+    if (other.gameObject().nameContains("Rocket")) Reset();
 }
 
 void ParallaxBlock::onTriggerStay(eng::Collider& other) {
-    if (isRocket(other))
+    if (other.gameObject().nameContains("Rocket"))
         Reset();
     else
         inside = false;
 }
 
 void ParallaxBlock::onTriggerExit(eng::Collider& other) {
-    if (isRocket(other)) inside = false;
+    if (other.gameObject().nameContains("Rocket")) inside = false;
 }
 
 } // namespace game

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-bool nameHas(const eng::GameObject* o, const char* part) { return o && o->name().find(part) != std::string::npos; }
-
 AsteroidManager* findManager(eng::Scene& scene) {
     eng::GameObject* o = scene.find("AsteroidManager");
     return o ? o->getComponent<AsteroidManager>() : nullptr;
@@ -46,7 +44,8 @@ void Asteroid::update(float dt) {
 
 void Asteroid::onContactBegin(const eng::Collision& collision) {
     if (!justSpawned || isDestroyed) return;
-    if (!nameHas(collision.otherObject, "Asteroid") && !nameHas(collision.otherObject, "Platform")) return;
+    const eng::GameObject* other = collision.otherObject;
+    if (!other || (!other->nameContains("Asteroid") && !other->nameContains("Platform"))) return;
     // Spawned overlapping something: clear away without a trace.
     if (!manager) manager = findManager(scene());
     if (manager) {

@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-bool namedAsteroid(const eng::GameObject& o) { return o.name().find("Asteroid") != std::string::npos; }
-
 // A point uniform over the ring [minR, maxR] around the origin, by rejection.
 // A ring without area (minR >= maxR) yields a point on the circle of maxR, so
 // a bad tuning cannot hang the game.
@@ -143,7 +141,7 @@ bool AsteroidManager::insideArea(const eng::GameObject& asteroid) const {
 }
 
 void AsteroidManager::onTriggerExit(eng::Collider& other) {
-    if (!namedAsteroid(other.gameObject())) return;
+    if (!other.gameObject().nameContains("Asteroid")) return;
     Asteroid* a = other.gameObject().getComponentInParent<Asteroid>();
     if (!a || a->isDestroyed) return;
     // A paused asteroid's pair ends because it turned kinematic, not because it left.

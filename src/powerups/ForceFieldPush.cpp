@@ -9,7 +9,7 @@
 namespace game {
 
 void ForceFieldPush::onTriggerStay(eng::Collider& other) {
-    if (other.isTrigger() || other.gameObject().name().find("Asteroid") == std::string::npos) return;
+    if (other.isTrigger() || !other.gameObject().nameContains("Asteroid")) return;
     eng::Rigidbody2D* body = other.attachedBody();
     if (!body || body->bodyType() != eng::BodyType::Dynamic) return;
     eng::Vec2 away = body->position() - transform().position().xy();

@@ -1,17 +1,18 @@
 #include "rocket/DeathCause.h"
 
+#include "platform/core/GameObject.h"
 #include "rocket/LandingSpeed.h"
 
 namespace game {
-bool nameContains(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 
-DeathCause contactDeathCause(std::string_view part, std::string_view other) {
+DeathCause contactDeathCause(std::string_view part, const eng::GameObject* other) {
+    auto hit = [other](std::string_view kind) { return other && other->nameContains(kind); };
     // What was hit names the cause first: feet that land on an asteroid were still hit by it.
-    if (nameContains(other, "Asteroid")) return DeathCause::Asteroid;
-    if (nameContains(other, "Moon")) return DeathCause::Moon;
+    if (hit("Asteroid")) return DeathCause::Asteroid;
+    if (hit("Moon")) return DeathCause::Moon;
     if (part == "Bottom") return DeathCause::TouchdownTooFast;
-    if (nameContains(other, "Planet")) return DeathCause::HullHitPlanet;
-    if (nameContains(other, "Platform")) return DeathCause::HullHitPlatform;
+    if (hit("Planet")) return DeathCause::HullHitPlanet;
+    if (hit("Platform")) return DeathCause::HullHitPlatform;
     return DeathCause::HullHitSomething;
 }
 

@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 enum class DeathCause {
@@ -16,12 +20,9 @@ enum class DeathCause {
     OutOfFuel
 };
 
-// Whether a scene object's name holds `word`: parts and hazards are told apart by name.
-bool nameContains(std::string_view name, std::string_view word);
-
 // The cause of a destroying contact: the part of the rocket that touched
-// ("Bottom" for the feet) and the name of what it touched.
-DeathCause contactDeathCause(std::string_view part, std::string_view other);
+// ("Bottom" for the feet) and what it touched, told apart by name.
+DeathCause contactDeathCause(std::string_view part, const eng::GameObject* other);
 
 // One short line for the game-over screen; `speed` and `safeSpeed` are the
 // tested and the safe landing speed, used by a touchdown that was too fast.

@@ -188,22 +188,22 @@ bool Player::IsStill() const {
 void Player::onContactBegin(const eng::Collision& collision) {
     if (!collision.gameObject) return;
     std::string_view part = collision.gameObject->name();
-    bool destroys = part == "Bottom" ? !canLand : nameContains(part, "Rocket");
+    bool destroys = part == "Bottom" ? !canLand : collision.gameObject->nameContains("Rocket");
     if (!destroys) return;
     if (immune) {
         // The shield takes the hit; each hit restarts its shutdown.
         if (auto* shield = gameObject().getComponentInChildren<PowerUpImmunity>()) shield->Deactivate();
         return;
     }
-    deathCause = contactDeathCause(part, collision.otherObject ? collision.otherObject->name() : std::string_view());
+    deathCause = contactDeathCause(part, collision.otherObject);
     playSound("Explosion");
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
-    std::string_view other = collision.otherObject->name();
-    if (nameContains(other, "Platform") || nameContains(other, "Planet")) countOne(stats->total_deaths_platform);
-    if (nameContains(other, "Moon")) countOne(stats->total_deaths_moon);
-    if (nameContains(other, "Asteroid")) countOne(stats->total_deaths_asteroids);
+    const eng::GameObject& other = *collision.otherObject;
+    if (other.nameContains("Platform") || other.nameContains("Planet")) countOne(stats->total_deaths_platform);
+    if (other.nameContains("Moon")) countOne(stats->total_deaths_moon);
+    if (other.nameContains("Asteroid")) countOne(stats->total_deaths_asteroids);
 }
 
 void Player::DestroyRocket() {

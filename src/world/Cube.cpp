@@ -11,7 +11,7 @@
 namespace game {
 
 void Cube::onTriggerEnter(eng::Collider& other) {
-    if (other.gameObject().name().find("Rocket") == std::string::npos) return;
+    if (!other.gameObject().nameContains("Rocket")) return;
     if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play("PickUp");
     if (eng::GameObject* gm = scene().find("GameManager"))
         if (auto* manager = gm->getComponent<GameManager>()) manager->AddCubes(1);

@@ -13,8 +13,6 @@
 namespace game {
 namespace {
 
-bool isRocket(const eng::Collider& c) { return c.gameObject().name().find("Rocket") != std::string::npos; }
-
 PlayerLandingScore* graderOf(const eng::Collider& c) {
     return c.gameObject().getComponentInParent<PlayerLandingScore>();
 }
@@ -34,7 +32,7 @@ bool Field::isInside(const eng::Collider& c) const {
 }
 
 void Field::onTriggerEnter(eng::Collider& other) {
-    if (!isRocket(other)) return;
+    if (!other.gameObject().nameContains("Rocket")) return;
     // A collider switched off inside the zone (a crash) never left it.
     std::erase_if(inside_, [](const eng::Ref<eng::Collider>& r) { return !r || !r->isActiveAndEnabled(); });
     bool wasEmpty = inside_.empty();
@@ -44,12 +42,12 @@ void Field::onTriggerEnter(eng::Collider& other) {
 }
 
 void Field::onTriggerStay(eng::Collider& other) {
-    if (!isRocket(other)) return;
+    if (!other.gameObject().nameContains("Rocket")) return;
     if (platform) platform->CheckIfRocketLanded(other);
 }
 
 void Field::onTriggerExit(eng::Collider& other) {
-    if (!isRocket(other)) return;
+    if (!other.gameObject().nameContains("Rocket")) return;
     std::erase_if(inside_, [&other](const eng::Ref<eng::Collider>& r) {
         return !r || r.get() == &other || !r->isActiveAndEnabled();
     });

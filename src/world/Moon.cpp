@@ -63,7 +63,7 @@ void Moon::fixedUpdate(float dt) {
 
 void Moon::onContactBegin(const eng::Collision& collision) {
     eng::GameObject* other = collision.otherObject;
-    if (other && other->name().find("Asteroid") != std::string::npos) explodeAsteroid(*other);
+    if (other && other->nameContains("Asteroid")) explodeAsteroid(*other);
 }
 
 } // namespace game

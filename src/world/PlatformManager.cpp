@@ -27,12 +27,10 @@ constexpr int kMaxDraws = 10000;
 // A chain that has wandered into a crowded corner still gets its platform.
 constexpr int kMaxClearDraws = 400;
 
-bool nameContains(const eng::GameObject& o, const char* word) { return o.name().find(word) != std::string::npos; }
-
 // The root first, then its active descendants depth first.
 eng::Transform* firstSpawnPointBelow(eng::Transform& t) {
     if (!t.gameObject().activeInHierarchy()) return nullptr;
-    if (nameContains(t.gameObject(), "CubeSpawnPoint")) return &t;
+    if (t.gameObject().nameContains("CubeSpawnPoint")) return &t;
     for (eng::Transform* c : t.children())
         if (eng::Transform* found = firstSpawnPointBelow(*c)) return found;
     return nullptr;

@@ -20,7 +20,7 @@ void explodeAsteroid(eng::GameObject& asteroid) {
 
 void PlatformToucher::onContactBegin(const eng::Collision& collision) {
     eng::GameObject* other = collision.otherObject;
-    if (!other || other->name().find("Asteroid") == std::string::npos) return;
+    if (!other || !other->nameContains("Asteroid")) return;
     auto* rock = other->getComponentInParent<Asteroid>();
     if (!rock || rock->isDestroyed) return;
     explodeAsteroid(*other);

@@ -28,6 +28,8 @@ public:
     static void operator delete(void* block, std::size_t bytes) noexcept { recycler::give(block, bytes); }
 
     std::string_view name() const { return name_; }
+    // Whether the name holds `word`: games often tell kinds of object apart by name.
+    bool nameContains(std::string_view word) const { return name().find(word) != std::string_view::npos; }
     void setName(std::string_view name) { name_.assign(name); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }

@@ -118,7 +118,7 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
     eng::GameObject& overlay = ui::fullScreen(scene, pauseCanvas, "Pause Screen");
     auto& dim = overlay.addComponent<eng::Image>();
     dim.color = p::spaceDeep.withAlpha(0.72f);
-    eng::Image& card = ui::panel(scene, overlay, "Pause Panel", {{0.5f, 0.5f}, {0, 60}, {760, 640}}, p::panel, 56);
+    eng::Image& card = ui::panel(scene, overlay, "Pause Panel", {{0.5f, 0.5f}, {0, 60}, {760, 640}}, p::dialog, 56);
     card.outlineColor = p::panelEdge;
     card.outlineWidth = 4;
     ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100, p::textLight);

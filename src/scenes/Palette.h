@@ -9,6 +9,7 @@ using eng::Color;
 inline constexpr Color spaceDeep = Color::rgb(0x070b1a);
 inline constexpr Color spaceMid = Color::rgb(0x121a3a);
 inline constexpr Color panel = Color::rgb(0x141b38, 0.94f);
+inline constexpr Color dialog = Color::rgb(0x141b38); // opaque: a lit label behind must not show through its text
 inline constexpr Color panelEdge = Color::rgb(0x3a4a8c);
 inline constexpr Color textLight = Color::rgb(0xf2f5ff);
 inline constexpr Color textMuted = Color::rgb(0x9aa6d6);

@@ -70,7 +70,7 @@ Modal modal(eng::Scene& scene, eng::GameObject& parent, const std::string& name,
             eng::Vec2 offset) {
     eng::GameObject& layer = fullScreen(scene, parent, name);
     layer.addComponent<eng::Image>().color = palette::spaceDeep.withAlpha(dim);
-    eng::Image& card = panel(scene, layer, name + " Card", {{0.5f, 0.5f}, offset, size}, palette::panel, 64);
+    eng::Image& card = panel(scene, layer, name + " Card", {{0.5f, 0.5f}, offset, size}, palette::dialog, 64);
     card.outlineColor = palette::panelEdge;
     card.outlineWidth = 4;
     card.shadowColor = palette::shadow;

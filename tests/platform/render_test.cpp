@@ -469,45 +469,80 @@ TEST(SdlRenderBackend, SteadyTextRendersOnceAndTheCacheStaysBounded) {
     EXPECT_EQ(be->textCacheStats().rendered, rendered);
 }
 
-TEST(SdlRenderBackend, MissingOrDamagedFontIsHarmless) {
+TEST(SdlRenderBackend, AFontOverrideThatDoesNotOpenGivesWayToAnInstalledFont) {
     const std::string garbage = tempPath("garbage.ttf");
     std::ofstream(garbage, std::ios::binary) << "this is not a font file";
     const std::string cases[] = {"/nonexistent", garbage, std::filesystem::temp_directory_path().string()};
     for (const std::string& path : cases) {
         SCOPED_TRACE(path);
         ScopedEnv font(eng::kFontEnvVar, path.c_str());
-        EXPECT_EQ(eng::findFontFile(), path);
+        const std::vector<std::string> files = eng::fontFileCandidates();
+        ASSERT_GE(files.size(), 2u) << "install fonts-dejavu-core (scripts/setup.sh)";
+        EXPECT_EQ(files[0], path);
         eng::LogCapture log;
         auto be = offscreen({120, 80});
         ASSERT_NE(be, nullptr);
-        EXPECT_FALSE(be->hasFont());
+        EXPECT_TRUE(be->hasFont());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Warning);
-        EXPECT_TRUE(log.contains(path));
+        EXPECT_TRUE(log.contains("Font could not be opened: " + path));
+        EXPECT_TRUE(log.contains("using " + files[1] + " instead"));
 
         be->beginFrame(kSky);
         be->drawText("Game Over", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff));
-        be->drawText("", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff));
         be->endFrame();
-        EXPECT_FALSE(changedPixels(*be, kSky).any());
-        // Layout still gets a plausible size; nothing more is logged.
-        Vec2 box = be->measureText("Game Over", 30);
-        EXPECT_GT(box.x, 100);
-        EXPECT_GT(box.y, 25);
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(changedPixels(*be, kSky).any());
     }
     std::filesystem::remove(garbage);
 }
 
-TEST(FontLocator, PrefersTheOverrideAndOtherwiseFindsAnInstalledFont) {
+TEST(SdlTextCache, WithoutAFontThatOpensTextIsSkippedAndMeasuredByEstimate) {
+    const std::string garbage = tempPath("garbage.ttf");
+    std::ofstream(garbage, std::ios::binary) << "this is not a font file";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    SDL_FillRect(surface, nullptr, 0);
+    {
+        eng::LogCapture log;
+        eng::SdlTextCache text(renderer, {"/nonexistent", garbage});
+        EXPECT_FALSE(text.hasFont());
+        ASSERT_EQ(log.lines().size(), 2u);
+        EXPECT_TRUE(log.contains("/nonexistent (no readable file); using " + garbage + " instead"));
+        EXPECT_TRUE(log.contains(garbage + " ("));
+        EXPECT_TRUE(log.contains("text is not drawn"));
+
+        text.draw("Game Over", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff), 0);
+        text.draw("", 30, {60, 40}, {0.5f, 0.5f}, Color::rgb(0xffffff), 0);
+        SDL_RenderPresent(renderer);
+        const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+        EXPECT_TRUE(std::all_of(pixels, pixels + 120 * 80, [](std::uint32_t p) { return p == 0; }));
+        // Layout still gets a plausible size; nothing more is logged.
+        Vec2 box = text.measure("Game Over", 30);
+        EXPECT_GT(box.x, 100);
+        EXPECT_GT(box.y, 25);
+        EXPECT_EQ(log.lines().size(), 2u);
+
+        eng::SdlTextCache none(renderer, {});
+        EXPECT_FALSE(none.hasFont());
+        EXPECT_TRUE(log.contains("No font file found"));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    std::filesystem::remove(garbage);
+}
+
+TEST(FontLocator, PutsTheOverrideFirstAndFindsAnInstalledFont) {
     {
         ScopedEnv font(eng::kFontEnvVar, "/tmp/my font.ttf");
-        EXPECT_EQ(eng::findFontFile(), "/tmp/my font.ttf");
+        EXPECT_EQ(eng::fontFileCandidates().at(0), "/tmp/my font.ttf");
     }
     ScopedEnv font(eng::kFontEnvVar, nullptr);
-    std::string found = eng::findFontFile();
+    const std::vector<std::string> found = eng::fontFileCandidates();
     ASSERT_FALSE(found.empty()) << "install fonts-dejavu-core (scripts/setup.sh)";
-    EXPECT_TRUE(std::filesystem::is_regular_file(found));
+    for (const std::string& file : found)
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
 }
 
 // --- Window backend (SDL's dummy video driver gives a window without a display) ---

@@ -6,10 +6,11 @@
 
 namespace eng {
 
-std::string findFontFile() {
-    if (const char* env = std::getenv(kFontEnvVar); env && *env) return env;
+std::vector<std::string> fontFileCandidates() {
+    std::vector<std::string> found;
+    if (const char* env = std::getenv(kFontEnvVar); env && *env) found.emplace_back(env);
     // Debian and Ubuntu, Fedora, Arch, then Android's system font.
-    static const char* const kCandidates[] = {
+    static const char* const kInstalled[] = {
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/dejavu-sans-fonts/DejaVuSans-Bold.ttf",
@@ -18,11 +19,11 @@ std::string findFontFile() {
         "/system/fonts/Roboto-Bold.ttf",
         "/system/fonts/Roboto-Regular.ttf",
     };
-    for (const char* path : kCandidates) {
+    for (const char* path : kInstalled) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(path, ec)) return path;
+        if (std::filesystem::is_regular_file(path, ec)) found.emplace_back(path);
     }
-    return {};
+    return found;
 }
 
 } // namespace eng

@@ -47,7 +47,7 @@ struct SdlRenderBackend::State {
 SdlRenderBackend::SdlRenderBackend(std::unique_ptr<State> state) : s_(std::move(state)) {
     SDL_SetRenderDrawBlendMode(s_->renderer, SDL_BLENDMODE_BLEND);
     s_->snapToPixels = std::string_view(rendererName()) == "software";
-    s_->text = std::make_unique<SdlTextCache>(s_->renderer, findFontFile());
+    s_->text = std::make_unique<SdlTextCache>(s_->renderer, fontFileCandidates());
 }
 
 SdlRenderBackend::~SdlRenderBackend() = default;

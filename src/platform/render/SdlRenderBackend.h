@@ -9,8 +9,8 @@
 //  - createOffscreen: draws into an in-memory surface with SDL's software
 //    renderer; needs no display, no window and no SDL_Init (it works with
 //    SDL_VIDEODRIVER=dummy and no DISPLAY). For headless screenshots and tests.
-// Text uses the font from findFontFile() (FontLocator.h); without one, a single
-// warning is logged and text is skipped.
+// Text uses the first file of fontFileCandidates() (FontLocator.h) that opens;
+// without one, text is skipped after a warning.
 #include "platform/render/RenderBackend.h"
 
 #include <cstdint>

@@ -43,9 +43,8 @@ std::size_t SdlTextCache::Hash::operator()(const KeyView& k) const {
     return h ^ (std::size_t(k.size * 4 + k.align) * 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::string& fontPath)
-    : renderer_(renderer), fontPath_(fontPath) {
-    if (fontPath_.empty()) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles) : renderer_(renderer) {
+    if (fontFiles.empty()) {
         Log::warning("No font file found (set SKYHOP_FONT to a .ttf file); text is not drawn");
         return;
     }
@@ -54,18 +53,31 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, const std::string& fontPath)
         return;
     }
     ttfInit_ = true;
+    // A file that does not open (a wrong SKYHOP_FONT, say) gives way to the
+    // next one, so a bad override costs a warning, not every word on screen.
+    for (std::size_t i = 0; i < fontFiles.size() && !fontOk_; ++i) {
+        std::string problem;
+        if (open(fontFiles[i], problem)) break;
+        const bool last = i + 1 == fontFiles.size();
+        Log::warning("Font could not be opened: " + fontFiles[i] + " (" + problem + "); " +
+                     (last ? std::string("text is not drawn") : "using " + fontFiles[i + 1] + " instead"));
+    }
+}
+
+bool SdlTextCache::open(const std::string& fontFile, std::string& problem) {
     // Read once: every size opens from memory, so an animated size does not
     // go back to the disk.
-    fontData_ = readFontFile(fontPath_);
+    fontData_ = readFontFile(fontFile);
     if (fontData_.empty()) {
-        Log::warning("Font could not be opened: " + fontPath_ + " (no readable file); text is not drawn");
-        return;
+        problem = "no readable file";
+        return false;
     }
     fontOk_ = true;
-    if (!font(32)) {
-        fontOk_ = false;
-        Log::warning("Font could not be opened: " + fontPath_ + " (" + TTF_GetError() + "); text is not drawn");
-    }
+    if (font(32)) return true;
+    fontOk_ = false;
+    fontData_.clear();
+    problem = TTF_GetError();
+    return false;
 }
 
 SdlTextCache::~SdlTextCache() {

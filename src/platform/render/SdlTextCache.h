@@ -22,9 +22,10 @@ namespace eng {
 
 class SdlTextCache {
 public:
-    // Opens `fontPath` (empty: none found). Without a usable font it logs one
-    // warning and then draws nothing while measuring by estimate.
-    SdlTextCache(SDL_Renderer* renderer, const std::string& fontPath);
+    // Opens the first of `fontFiles` that works, with a warning for each one
+    // before it that does not. Without a usable font it draws nothing and
+    // measures by estimate.
+    SdlTextCache(SDL_Renderer* renderer, const std::vector<std::string>& fontFiles);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -70,12 +71,13 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    // Reads and opens one font file; false, with why, when it does not work.
+    bool open(const std::string& fontFile, std::string& problem);
     _TTF_Font* font(int size);
     const Entry* lookup(std::string_view utf8, int size, int align);
     void evictOver(std::int64_t extraPixels);
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
     std::vector<char> fontData_; // the font file; the open fonts read from it
     bool ttfInit_ = false;
     bool fontOk_ = false;

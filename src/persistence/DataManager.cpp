@@ -34,8 +34,10 @@ void DataManager::LoadData() {
     tutorial_done = data.tutorial_done;
     isRocketRotationClockWise = data.isRocketRotationClockWise;
     master_volume = data.master_volume;
+    // A damaged volume plays at full volume, as a first launch does, rather
+    // than leaving the game silent with no clue why.
     if (!(master_volume >= 0.0f && master_volume <= 1.0f)) {
-        const float repaired = master_volume > 1.0f ? 1.0f : (master_volume < 0.0f ? 0.0f : 1.0f);
+        const float repaired = 1.0f;
         eng::Log::warning("Save file holds a master volume outside 0 … 1 (" + volumeText(master_volume) + "); using " +
                           volumeText(repaired));
         master_volume = repaired;

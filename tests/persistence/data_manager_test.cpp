@@ -321,7 +321,7 @@ TEST_F(PersistentServicesTest, ASaveDamagedBetweenLaunchesGivesBackThePreviousOn
 TEST_F(PersistentServicesTest, ASavedVolumeOutsideTheRangeIsRepairedWithAWarning) {
     struct {
         float saved, applied;
-    } cases[] = {{std::numeric_limits<float>::quiet_NaN(), 1.0f}, {4.0f, 1.0f}, {-2.0f, 0.0f}, {0.6f, 0.6f}};
+    } cases[] = {{std::numeric_limits<float>::quiet_NaN(), 1.0f}, {4.0f, 1.0f}, {-2.0f, 1.0f}, {0.6f, 0.6f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
         newLaunch();

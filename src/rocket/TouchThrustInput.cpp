@@ -23,18 +23,32 @@ void TouchThrustInput::awake() {
 }
 
 void TouchThrustInput::update(float) {
-    for (Press& p : presses_)
-        for (const eng::Touch& t : eng::Input::touches())
+    bool thrustTouchHeld = false;
+    for (const eng::Touch& t : eng::Input::touches()) {
+        thrustTouchHeld = thrustTouchHeld || t.id == thrustTouch_;
+        for (Press& p : presses_)
             if (t.id == p.id) p.travel = std::max(p.travel, (t.position - p.from).length());
+    }
+    // The surface hears no release of a press it dropped (switched off while
+    // held): the finger's absence ends the thrust all the same.
+    if (thrustTouch_ >= 0 && !thrustTouchHeld) {
+        thrustTouch_ = -1;
+        if (thrust) thrust->SecondTouchUp();
+    }
 }
 
 void TouchThrustInput::pressed(const eng::PointerEvent& e) {
     std::erase_if(presses_, [&e](const Press& p) { return p.id == e.touchId; });
     presses_.push_back({e.touchId, eng::Time::realtimeSinceStartup(), e.screenPosition, 0});
-    if (thrust) thrust->SecondTouchDown();
+    if (!thrust) return;
+    const bool wasThrusting = thrust->secondTouchDown;
+    thrust->SecondTouchDown();
+    if (!wasThrusting && thrust->secondTouchDown) thrustTouch_ = e.touchId;
 }
 
-void TouchThrustInput::released(const eng::PointerEvent&) {
+void TouchThrustInput::released(const eng::PointerEvent& e) {
+    if (e.touchId != thrustTouch_) return;
+    thrustTouch_ = -1;
     if (thrust) thrust->SecondTouchUp();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Binds a touch surface to the tap-then-hold thrust control on the same
-// scene object: every press is the second touch and its release ends it;
-// only a real tap (a short press that did not drag) is the first tap, so
-// steering swipes never arm the thrust.
+// scene object: every press is the second touch, and the release of the press
+// that started the thrust ends it (a steering thumb lifted meanwhile does
+// not); only a real tap (a short press that did not drag) is the first tap,
+// so steering swipes never arm the thrust.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -38,6 +39,7 @@ private:
     float pixelsPerCanvasUnit();
 
     std::vector<Press> presses_;
+    int thrustTouch_ = -1; // the finger whose press started the thrust; -1: none
 };
 
 } // namespace game

@@ -132,6 +132,33 @@ TEST_F(Controls, OnTheHudATapThenAHeldPressLiftsTheRocketAndALonePressDoesNot) {
     EXPECT_TRUE(rocketAlive());
 }
 
+// A phone player holds the thrust with one thumb and steers with the other:
+// lifting the steering thumb must not cut the engine.
+TEST_F(Controls, OnlyTheReleaseOfTheThrustingFingerEndsTheThrust) {
+    loadGame();
+    frames(30);
+    const eng::Vec2 thumb{540, 1300}, steer{300, 1500};
+    tapAt(thumb);
+    engine->input().injectTouchDown(0, thumb);
+    frames(5);
+    ASSERT_TRUE(player().fireActive);
+
+    engine->input().injectTouchDown(1, steer);
+    frames(2);
+    engine->input().injectTouchMove(1, steer + eng::Vec2{40, 0});
+    frames(2);
+    engine->input().injectTouchUp(1, steer + eng::Vec2{40, 0});
+    frames(5);
+    EXPECT_TRUE(player().fireActive) << "the steering thumb lifted, the thrust thumb still holds";
+    const float fuelBefore = fuel().current_fuel;
+    frames(5);
+    EXPECT_LT(fuel().current_fuel, fuelBefore) << "still burning";
+
+    engine->input().injectTouchUp(0, thumb);
+    frames(1);
+    EXPECT_FALSE(player().fireActive);
+}
+
 // Only a real tap arms the thrust: a press that lasted or dragged is a hold
 // or a steering swipe, and the press after it starts nothing.
 struct GestureCase {

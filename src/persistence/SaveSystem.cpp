@@ -90,20 +90,57 @@ bool keepWhatIsReplaced(const std::string& file) {
     return true;
 }
 
+// What the last save could not write, and where it was meant to go. The
+// readers of this launch get it instead of the older file, so a full disk or
+// an unusable folder costs the player's progress only when the game closes,
+// as the player is told.
+struct UnsavedRecord {
+    std::string file;
+    GameData data;
+};
+std::optional<UnsavedRecord>& unsaved() {
+    static std::optional<UnsavedRecord> record;
+    return record;
+}
+
+// The last damage reported: every reader of a launch loads the file, and one
+// warning is enough for the same damage.
+struct ReportedDamage {
+    std::string message;
+    std::vector<std::uint8_t> bytes;
+};
+std::optional<ReportedDamage>& reportedDamage() {
+    static std::optional<ReportedDamage> damage;
+    return damage;
+}
+
+void warnOfDamage(const std::string& message, const SaveFileContent& main) {
+    std::optional<ReportedDamage>& last = reportedDamage();
+    if (last && last->message == message && last->bytes == main.bytes) return;
+    last = ReportedDamage{message, main.bytes};
+    eng::Log::warning(message);
+}
+
 } // namespace
 
 std::string SaveSystem::path() { return eng::DataDirectory::get() + filename; }
 
 bool SaveSystem::SaveData(const GameData& data) {
     const std::string file = path();
-    if (!keepWhatIsReplaced(file)) return false;
-    return eng::WholeFile::writeSafely(file, GameDataCodec::encode(data));
+    if (keepWhatIsReplaced(file) && eng::WholeFile::writeSafely(file, GameDataCodec::encode(data))) {
+        unsaved().reset();
+        reportedDamage().reset(); // a file damaged again later is reported again
+        return true;
+    }
+    unsaved() = UnsavedRecord{file, data};
+    return false;
 }
 
 bool SaveSystem::SaveData(const DataManager& manager) { return SaveData(GameData(manager)); }
 
 std::optional<GameData> SaveSystem::LoadGameData() {
     const std::string file = path();
+    if (const std::optional<UnsavedRecord>& pending = unsaved(); pending && pending->file == file) return pending->data;
     SaveFileContent main = readSaveFile(file);
     switch (main.kind) {
     case SaveFileContent::Kind::Missing:
@@ -122,17 +159,17 @@ std::optional<GameData> SaveSystem::LoadGameData() {
     SaveFileContent previous = readSaveFile(backup);
     switch (previous.kind) {
     case SaveFileContent::Kind::Missing:
-        eng::Log::warning(main.problem);
+        warnOfDamage(main.problem, main);
         return std::nullopt;
     case SaveFileContent::Kind::Record:
-        eng::Log::warning(main.problem + "; loaded the previous save from " + backup + " instead");
+        warnOfDamage(main.problem + "; loaded the previous save from " + backup + " instead", main);
         reportIgnoredMembers(backup, previous);
         return std::move(previous.data);
     case SaveFileContent::Kind::Unusable:
     case SaveFileContent::Kind::OtherClass:
         break;
     }
-    eng::Log::warning(main.problem + "; the backup " + backup + " does not load either");
+    warnOfDamage(main.problem + "; the backup " + backup + " does not load either", main);
     return std::nullopt;
 }
 

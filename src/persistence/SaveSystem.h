@@ -30,7 +30,8 @@ public:
 
     // Replaces the file's content with `data`, keeping the replaced file as
     // the backup or aside as damaged (see above). A failed write keeps the old
-    // file, is logged as an error and returns false.
+    // file, is logged as an error and returns false; until a later save
+    // succeeds, LoadGameData gives `data` back for this path.
     static bool SaveData(const GameData& data);
     // The same for the record built from `manager`.
     static bool SaveData(const DataManager& manager);
@@ -38,7 +39,8 @@ public:
     // The record in the file, or none when there is no file ("Save file not
     // found in <path>", an error line) or when it holds an object of another
     // class (no line). A damaged or unreadable file gives the backup's record
-    // when there is a good one; either way one warning says what happened.
+    // when there is a good one; either way one warning says what happened,
+    // once per launch for the same damage.
     static std::optional<GameData> LoadGameData();
 
     // Removes temporary files that saves cut short by a kill left behind.

@@ -266,7 +266,8 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
         log.clear();
         start("Game");
         frames(3);
-        EXPECT_TRUE(log.contains("Save file damaged in " + savePath())) << "says why it starts fresh";
+        EXPECT_EQ(log.count("Save file damaged in " + savePath()), 1)
+            << "says why it starts fresh, once for every reader";
         EXPECT_EQ(the<DataManager>().highscore, 0);
         EXPECT_EQ(the<GameManager>().cubes, 0);
         EXPECT_EQ(the<StatisticsManager>().total_score, 0);
@@ -279,6 +280,23 @@ TEST_F(PersistentServicesTest, ADamagedSaveStartsAFreshLaunchThatSavesAgain) {
         EXPECT_EQ(saved->highScore, 1);
         EXPECT_EQ(testing_support::readBytes(savePath() + ".damaged"), d.bytes) << "after keeping it aside";
     }
+}
+
+// The player is told that an unusable data folder loses the progress when the
+// game closes; until then every run of the launch keeps it.
+TEST_F(PersistentServicesTest, WithAnUnusableDataFolderTheNextRunKeepsTheBestScoreAndCubes) {
+    testing_support::writeBytes(dir.path() + "/blocked", {1});
+    eng::DataDirectory::set(dir.path() + "/blocked/inner");
+    start("Game");
+    the<GameManager>().AddScore(3);
+    the<GameManager>().AddCubes(2);
+    the<GameManager>().Pause(); // a save moment, which fails
+    EXPECT_TRUE(log.contains("Cannot save"));
+
+    start("Game");
+    EXPECT_EQ(the<GameManager>().highscore, 3);
+    EXPECT_EQ(the<GameManager>().cubes, 2);
+    EXPECT_EQ(the<StatisticsManager>().total_score, 1); // one landing
 }
 
 // A save killed half-way leaves its temporary file; the next launch clears it.

@@ -197,7 +197,15 @@ TEST_F(SaveSystemTest, AFailedSaveKeepsThePreviousRecord) {
     LogCapture log;
     EXPECT_FALSE(SaveSystem::SaveData(next));
     EXPECT_TRUE(log.contains("Cannot save " + saveFile()));
-    EXPECT_EQ(SaveSystem::LoadGameData()->highScore, sampleRecord().highScore);
+    EXPECT_EQ(readBytes(saveFile()), game::GameDataCodec::encode(sampleRecord()))
+        << "the file keeps the last good save";
+    EXPECT_EQ(SaveSystem::LoadGameData()->highScore, 1000) << "until the game closes, its readers keep what was earned";
+
+    fs::remove_all(eng::WholeFile::temporaryPathFor(saveFile()));
+    next.highScore = 1001;
+    ASSERT_TRUE(SaveSystem::SaveData(next));
+    EXPECT_EQ(SaveSystem::LoadGameData()->highScore, 1001);
+    EXPECT_EQ(readBytes(saveFile()), game::GameDataCodec::encode(next));
 }
 
 TEST_F(SaveSystemTest, ADataDirectoryThatCannotExistFailsTheSave) {
@@ -206,7 +214,7 @@ TEST_F(SaveSystemTest, ADataDirectoryThatCannotExistFailsTheSave) {
     LogCapture log;
     EXPECT_FALSE(SaveSystem::SaveData(sampleRecord()));
     EXPECT_TRUE(log.contains("Cannot save " + scratch / "blocked/inner/data.dat"));
-    EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
+    EXPECT_EQ(SaveSystem::LoadGameData(), sampleRecord()) << "kept for this launch only";
 }
 
 TEST_F(SaveSystemTest, ADamagedFileIsNoRecordWithOneWarning) {

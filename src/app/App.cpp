@@ -163,7 +163,11 @@ bool App::frame(bool paced) {
         while (SDL_PollEvent(&e))
             if (!handleSdlEvent(e, p.engine, scale)) p.running = false;
     }
-    if (p.timeline) p.timeline->applyDue(p.engine.time().realTime, p.engine);
+    if (p.timeline) {
+        const eng::PixelSize shown = p.backend->outputSize();
+        const eng::Vec2 scale{float(shown.w) / float(p.options.width), float(shown.h) / float(p.options.height)};
+        p.timeline->applyDue(p.engine.time().realTime, p.engine, scale);
+    }
     if (p.frames == 0 && !p.options.headless) dt = kHeadlessFrameTime;
     if (p.autopilot) p.autopilot->beforeFrame(p.engine, dt);
     p.engine.frame(dt);

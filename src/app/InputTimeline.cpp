@@ -139,7 +139,7 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, std::
     return timeline;
 }
 
-void InputTimeline::applyDue(double now, eng::Engine& engine) {
+void InputTimeline::applyDue(double now, eng::Engine& engine, eng::Vec2 scale) {
     eng::Input& in = engine.input();
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const TimelineEvent& e = events_[next_++];
@@ -148,13 +148,13 @@ void InputTimeline::applyDue(double now, eng::Engine& engine) {
             in.injectKey(e.key, e.down);
             break;
         case Kind::TouchDown:
-            in.injectTouchDown(e.touchId, e.position);
+            in.injectTouchDown(e.touchId, {e.position.x * scale.x, e.position.y * scale.y});
             break;
         case Kind::TouchMove:
-            in.injectTouchMove(e.touchId, e.position);
+            in.injectTouchMove(e.touchId, {e.position.x * scale.x, e.position.y * scale.y});
             break;
         case Kind::TouchUp:
-            in.injectTouchUp(e.touchId, e.position);
+            in.injectTouchUp(e.touchId, {e.position.x * scale.x, e.position.y * scale.y});
             break;
         case Kind::AppPause:
             engine.notifyPause(true);

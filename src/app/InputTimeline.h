@@ -43,8 +43,10 @@ public:
     static std::optional<InputTimeline> load(const std::string& path, std::string& error);
     static std::optional<InputTimeline> parse(const std::string& text, std::string& error);
 
-    // Applies every event due at or before `now`, in time order.
-    void applyDue(double now, eng::Engine& engine);
+    // Applies every event due at or before `now`, in time order. Touch
+    // positions are pixels of the window asked for; `scale` maps them onto the
+    // window that opened (smaller on a small screen, larger on a dense one).
+    void applyDue(double now, eng::Engine& engine, eng::Vec2 scale = {1, 1});
     bool finished() const { return next_ >= events_.size(); }
     const std::vector<TimelineEvent>& events() const { return events_; }
 

@@ -94,4 +94,17 @@ TEST(InputTimeline, AppliesWhatIsDueAndNothingLater) {
     EXPECT_TRUE(timeline->finished());
 }
 
+// A window that opened at half the asked size (a small screen) gets the
+// touches at half the position, so they hit what they hit at full size.
+TEST(InputTimeline, TouchesFollowTheWindowThatOpened) {
+    std::string error;
+    auto timeline = app::InputTimeline::parse(R"([{"t": 0, "touch": "down", "id": 3, "x": 270, "y": 660}])", error);
+    ASSERT_TRUE(timeline) << error;
+    eng::Engine engine;
+    timeline->applyDue(0, engine, {450.f / 540.f, 800.f / 960.f});
+    ASSERT_EQ(engine.input().currentTouches().size(), 1u);
+    EXPECT_NEAR(engine.input().currentTouches()[0].position.x, 225, 1e-3);
+    EXPECT_NEAR(engine.input().currentTouches()[0].position.y, 550, 1e-3);
+}
+
 } // namespace

@@ -58,8 +58,7 @@ void GameManager::start() {
 
 void GameManager::update(float) {
     if (textScore) textScore->text = std::to_string(score);
-    // On one line: a label and its number read together at a glance.
-    if (textHighscore) textHighscore->text = "Best: " + std::to_string(highscore);
+    if (textHighscore) textHighscore->text = "Best: \n" + std::to_string(highscore);
 }
 
 void GameManager::AddScore(int amount) {

@@ -60,8 +60,8 @@ void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& 
 
 void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     ui::label(scene, canvas, "Score", {{0.5f, 1}, {0, -150}, {500, 160}}, "0", 130, p::textLight);
-    auto& best =
-        ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -100}, {360, 90}, {0, 0.5f}}, "Best: 0", 44, p::textMuted);
+    auto& best = ui::label(scene, canvas, "HighScore", {{0, 1}, {50, -110}, {360, 120}, {0, 0.5f}}, "Best: \n0", 44,
+                           p::textMuted);
     best.alignment = eng::TextAlign::Left;
     best.shrinkToFit = true; // a long best score stays clear of the score
     ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48).raycastTarget = false;

@@ -30,7 +30,7 @@ protected:
     void writeSave(const game::GameData& data) { ASSERT_TRUE(game::SaveSystem::SaveData(data)); }
 };
 
-TEST_F(Run, AFirstLaunchShowsZerosAndTheBestScoreOnOneLine) {
+TEST_F(Run, AFirstLaunchShowsZerosAndABestScoreOnItsOwnLine) {
     eng::LogCapture log;
     loadGame();
     EXPECT_TRUE(log.contains("Volume: 1"));
@@ -38,7 +38,7 @@ TEST_F(Run, AFirstLaunchShowsZerosAndTheBestScoreOnOneLine) {
     EXPECT_EQ(gm().highscore, 0);
     EXPECT_EQ(gm().cubes, 0);
     EXPECT_EQ(label("Score"), "0");
-    EXPECT_EQ(label("HighScore"), "Best: 0");
+    EXPECT_EQ(label("HighScore"), "Best: \n0");
     EXPECT_EQ(label("CubeCount"), "0");
     EXPECT_EQ(engine->time().timeScale, 1.f);
 }
@@ -53,7 +53,7 @@ TEST_F(Run, ASavedRunSetsTheBestScoreCubesAndSteeringDirection) {
     loadGame();
     frames(1);
     EXPECT_EQ(gm().score, 0);
-    EXPECT_EQ(label("HighScore"), "Best: 12");
+    EXPECT_EQ(label("HighScore"), "Best: \n12");
     EXPECT_EQ(label("CubeCount"), "40");
     EXPECT_EQ(rocketObject->getComponent<game::CustomDragRotate>()->rotationClockwise, -1);
 }
@@ -74,12 +74,12 @@ TEST_F(Run, TheBestScoreRisesOnlyWhenTheScorePassesIt) {
     frames(1);
     EXPECT_EQ(gm().highscore, 3);
     EXPECT_EQ(label("Score"), "3");
-    EXPECT_EQ(label("HighScore"), "Best: 3");
+    EXPECT_EQ(label("HighScore"), "Best: \n3");
     gm().AddScore(1);
     frames(1);
     EXPECT_EQ(gm().highscore, 4);
     EXPECT_EQ(label("Score"), "4");
-    EXPECT_EQ(label("HighScore"), "Best: 4");
+    EXPECT_EQ(label("HighScore"), "Best: \n4");
     EXPECT_EQ(stats().total_score, totalBefore + 4);
     // Closing the tutorial saved once, before these points.
     EXPECT_TRUE(!saved() || saved()->highScore < 4) << "the best score reaches the file at the next save, not at once";

@@ -169,8 +169,8 @@ TEST_F(ScreenLayout, MenuAndRunScreensFitEveryWindow) {
     loadGame();
     frames(30);
     checkScreen("run");
-    EXPECT_EQ(scene().find("HighScore")->getComponent<eng::Text>()->text.find('\n'), std::string::npos)
-        << "\"Best:\" and its value on one line";
+    EXPECT_EQ(scene().find("HighScore")->getComponent<eng::Text>()->text, "Best: \n0")
+        << "\"Best:\" with its value on the next line, both inside the label";
 
     gm().Pause();
     frames(2);

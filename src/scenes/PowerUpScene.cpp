@@ -115,6 +115,15 @@ void addRepellerInfo(eng::Scene& scene, eng::GameObject& layer, game::PowerUpAst
     info.gameObject().setActive(false);
 }
 
+// A press of a power-up button, bound to its use on the facade. The buttons
+// stay on screen through the game-over title, but a wrecked rocket (its
+// power-ups switched off with it) has nothing to use, and nothing is counted.
+std::function<void()> useOnLiveRocket(game::PowerUpManager& facade, void (game::PowerUpManager::*use)()) {
+    return [&facade, use] {
+        if (facade.isActiveAndEnabled()) (facade.*use)();
+    };
+}
+
 } // namespace
 
 eng::Template laserBeamTemplate() {
@@ -169,7 +178,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     laser.asteroid_manager = parts.asteroidManager;
     eng::Button& laserButton =
         addPowerUpButton(scene, layer, {"Laser Button", 680, Color::rgb(0xc9344f), art::laserIcon()},
-                         [&facade] { facade.ActivateLaser(); });
+                         useOnLiveRocket(facade, &game::PowerUpManager::ActivateLaser));
     laser.button = &laserButton;
     eng::Image& badge = ui::panel(scene, laserButton.gameObject(), "Laser Charges Badge",
                                   {{1, 1}, {-18, -18}, {64, 64}}, p::textLight, 32);
@@ -184,7 +193,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     shield.image = &addShield(scene, holder);
     shield.image->addComponent<game::ShieldBreakBlink>().immunity = &shield;
     shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 490, Color::rgb(0x2b8fb8), art::shieldIcon()},
-                                      [&facade] { facade.ActivateImmunity(); });
+                                      useOnLiveRocket(facade, &game::PowerUpManager::ActivateImmunity));
 
     auto& repeller = holder.addComponent<game::PowerUpAsteroidRepeller>();
     repeller.debug = t.repeller.debug;
@@ -192,7 +201,7 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     repeller.powerup = &addForceField(scene, holder);
     repeller.button =
         &addPowerUpButton(scene, layer, {"Repeller Button", kRepellerY, Color::rgb(0x6a4fc9), art::repellerIcon()},
-                          [&facade] { facade.ActivateMagnet(); });
+                          useOnLiveRocket(facade, &game::PowerUpManager::ActivateMagnet));
     addRepellerInfo(scene, layer, repeller);
 }
 

@@ -108,6 +108,27 @@ TEST_F(Shield, ASecondHitRestartsTheShutdown) {
     EXPECT_FALSE(player().immune);
 }
 
+// During the game-over title the power-up buttons are still on screen; a
+// press there must not spend a power-up on the wreck, nor count a use.
+TEST_F(Shield, PowerUpButtonsPressedOnAWreckedRocketDoNothing) {
+    facade().AddImmunity();
+    facade().AddMagnet();
+    facade().AddLaser();
+    seconds(2.1); // the laser's cooldown, and the buttons slid in
+    crashRocket();
+    frames(2);
+    for (const char* name : {"Shield Button", "Repeller Button", "Laser Button"}) {
+        SCOPED_TRACE(name);
+        tap(object(name));
+    }
+    EXPECT_FALSE(player().immune);
+    EXPECT_FALSE(repeller().isActive);
+    EXPECT_EQ(laser().charges, 1);
+    EXPECT_EQ(stats().total_immunity_used, 0);
+    EXPECT_EQ(stats().total_magnet_used, 0);
+    EXPECT_EQ(stats().total_lasers_used, 0);
+}
+
 class Repeller : public PowerUpFixture {
 protected:
     void SetUp() override {

@@ -1,11 +1,8 @@
 #include "autopilot/PilotHands.h"
 
-#include <vector>
-
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/UiNode.h"
 
 namespace pilot {
 namespace {
@@ -62,14 +59,7 @@ std::optional<eng::Vec2> screenCentreOf(eng::Scene& scene, const std::string& na
     if (!object) return std::nullopt;
     const eng::Canvas* canvas = object->getComponentInParent<eng::Canvas>();
     if (!canvas) return std::nullopt;
-    std::vector<eng::UiNode> nodes;
-    canvas->layout(canvas->outputSize(), nodes);
-    for (const eng::UiNode& node : nodes) {
-        if (node.object != object) continue;
-        eng::Vec2 centre = (node.rectMin + node.rectMax) * 0.5f;
-        return canvas->canvasToScreen(node.toCanvas.apply(centre));
-    }
-    return std::nullopt;
+    return canvas->screenCentreOf(*object);
 }
 
 } // namespace pilot

@@ -74,6 +74,12 @@ void GameOverUIManager::ShowGameOverPanel() {
     if (panel) panel->setActive(true);
 }
 
+void GameOverUIManager::TapToContinue() {
+    if (!panel_tap_to_continue || !panel_tap_to_continue->activeSelf()) return;
+    ActivateSecond();
+    DeactivateTapToContinue();
+}
+
 void GameOverUIManager::TapOnFinalPanel() {
     if (!manager || !panel || !panel->activeSelf()) return;
     if (eng::Time::realtimeSinceStartup() - finalPanelShownAt_ < finalPanelTapDelay) return;

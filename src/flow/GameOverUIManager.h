@@ -44,6 +44,9 @@ public:
     void ActivateGameOverText();
     void DeactivateGameOverText();
     void SetTitleText(const std::string& t);
+    // A tap on the "Tap to continue" layer, while it is up: on to the next
+    // panel (ActivateSecond), and the layer goes.
+    void TapToContinue();
     // A tap anywhere on the final panel: a new run, once the panel has been
     // up long enough that it was not the tap that opened it.
     void TapOnFinalPanel();

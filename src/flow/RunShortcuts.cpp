@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameOverUIManager.h"
+#include "flow/KeyPressesButton.h"
 #include "platform/input/Input.h"
 #include "platform/services/AdService.h"
 
@@ -26,6 +27,10 @@ void RunShortcuts::update(float) {
         return;
     }
     if (onFinalPanel && (Input::keyPressed(Key::Space) || Input::keyPressed(Key::Return))) gm->ResetGame();
+    // On the release, as a tap ends: the next panel must not take the same press.
+    if (!paused && screens && screens->panel_tap_to_continue && screens->panel_tap_to_continue->activeSelf() &&
+        KeyPressesButton::takeConfirmKey())
+        screens->TapToContinue();
 }
 
 } // namespace game

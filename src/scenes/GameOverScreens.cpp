@@ -34,10 +34,7 @@ void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManage
 void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
     eng::GameObject& layer = ui::fullScreen(scene, canvas, "Tap To Continue");
     auto& surface = layer.addComponent<eng::TouchSurface>();
-    surface.onPointerClick.add([&screens](const eng::PointerEvent&) {
-        screens.ActivateSecond();
-        screens.DeactivateTapToContinue();
-    });
+    surface.onPointerClick.add([&screens](const eng::PointerEvent&) { screens.TapToContinue(); });
     auto& hint =
         ui::label(scene, layer, "Tap Hint", {{0.5f, 0.5f}, {0, -300}, {900, 120}}, "Tap to continue", 64, p::textLight);
     // A slow breathing pulse that keeps running while the game is paused.

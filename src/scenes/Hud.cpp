@@ -1,6 +1,7 @@
 #include "scenes/Hud.h"
 
 #include "flow/GameManager.h"
+#include "flow/KeyPressesButton.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
@@ -122,8 +123,9 @@ void addPause(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas)
     card.outlineColor = p::panelEdge;
     card.outlineWidth = 4;
     ui::label(scene, card.gameObject(), "Pause Title", {{0.5f, 1}, {0, -120}, {700, 140}}, "Paused", 100, p::textLight);
-    ui::button(scene, card.gameObject(), "Resume Button", {{0.5f, 0.5f}, {0, -20}, {520, 130}}, "Resume", p::accent,
-               [gm] { gm->ResumeFromOverlay(); });
+    eng::Button& resume = ui::button(scene, card.gameObject(), "Resume Button", {{0.5f, 0.5f}, {0, -20}, {520, 130}},
+                                     "Resume", p::accent, [gm] { gm->ResumeFromOverlay(); });
+    overlay.addComponent<game::KeyPressesButton>().button = &resume; // Enter or Space: "Resume"
     ui::button(scene, card.gameObject(), "Home Button", {{0.5f, 0.5f}, {0, -190}, {520, 130}}, "Menu", p::buttonBlue,
                [gm] { gm->GoToMenu(); });
     gm->pauseScreen = &overlay;

@@ -242,6 +242,43 @@ const WayOut kWaysOut[] = {
     {"the menu button", 'M', "Menu"},
 };
 
+// A keyboard player: Space or Enter go on from "Tap to continue" and resume a
+// pause, and a window under the pause screen does not take the key.
+TEST_F(GameOverScreens, SpaceOrEnterGoOnFromTheTapLayerAndResumeAPause) {
+    loadGameAsOpened(); // a first launch: the tutorial is up
+    auto press = [this](eng::Key k) {
+        engine->input().injectKey(k, true);
+        frames(1);
+        engine->input().injectKey(k, false);
+        frames(2);
+    };
+    eng::GameObject* tutorial = scene().find("Tutorial Window");
+    ASSERT_TRUE(tutorial);
+    press(eng::Key::Escape);
+    ASSERT_TRUE(gm().pauseScreen->activeSelf());
+    press(eng::Key::Return);
+    EXPECT_FALSE(gm().pauseScreen->activeSelf()) << "Enter resumes";
+    EXPECT_TRUE(tutorial->activeSelf()) << "the tutorial under the pause screen kept the key to itself";
+    press(eng::Key::Return);
+    EXPECT_FALSE(tutorial->activeSelf()) << "now it is on top: Enter is \"Got it\"";
+
+    for (eng::Key key : {eng::Key::Space, eng::Key::Return}) {
+        SCOPED_TRACE(key == eng::Key::Space ? "Space" : "Enter");
+        press(eng::Key::Escape);
+        press(key);
+        EXPECT_FALSE(gm().pauseScreen->activeSelf());
+    }
+
+    eng::Ref<game::GameManager> run = &gm();
+    crashRocket();
+    seconds(3.1);
+    ASSERT_TRUE(tapLayerShown());
+    press(eng::Key::Space);
+    EXPECT_FALSE(tapLayerShown());
+    EXPECT_TRUE(finalShown()) << "score 0: the final panel";
+    EXPECT_TRUE(run) << "the same press did not also start a new run";
+}
+
 class FinalPanelWayOut : public GameOverScreens, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(FinalPanelWayOut, TakesOneTapOrKey) {

@@ -239,10 +239,7 @@ protected:
     eng::Vec2 screenCentre(eng::GameObject& object) {
         eng::Canvas* canvas = object.getComponentInParent<eng::Canvas>();
         if (!canvas) throw std::runtime_error(std::string(object.name()) + " is not on a canvas");
-        std::vector<eng::UiNode> nodes;
-        canvas->layout(canvas->outputSize(), nodes);
-        for (const eng::UiNode& n : nodes)
-            if (n.object == &object) return canvas->canvasToScreen(n.toCanvas.apply((n.rectMin + n.rectMax) * 0.5f));
+        if (std::optional<eng::Vec2> centre = canvas->screenCentreOf(object)) return *centre;
         throw std::runtime_error(std::string(object.name()) + " is not laid out (inactive?)");
     }
     // A quick tap (down and up within one frame) at a screen point.

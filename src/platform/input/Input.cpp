@@ -21,6 +21,7 @@ Input& Input::current() {
 
 bool Input::keyHeld(Key key) { return current().held(key); }
 bool Input::keyPressed(Key key) { return current().pressed(key); }
+bool Input::keyReleased(Key key) { return current().released(key); }
 int Input::touchCount() { return current().activeTouchCount(); }
 const std::vector<Touch>& Input::touches() { return current().currentTouches(); }
 

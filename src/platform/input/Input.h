@@ -5,6 +5,7 @@
 // The mouse acts as one touch (id kMouseTouchId) where there is no touch screen.
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -38,12 +39,16 @@ public:
     static Input& current();
     static bool keyHeld(Key key);
     static bool keyPressed(Key key);
+    static bool keyReleased(Key key);
     static int touchCount();
     static const std::vector<Touch>& touches();
 
     bool held(Key key) const { return held_[index(key)]; }
     bool pressed(Key key) const { return pressed_[index(key)]; }
     bool released(Key key) const { return released_[index(key)]; }
+    // Whether the key was released this frame, taking the release: later
+    // readers in the frame see none, so one release acts once.
+    bool takeRelease(Key key) { return std::exchange(released_[index(key)], false); }
     // Touches down this frame, including those that ended during it (phase Ended).
     const std::vector<Touch>& currentTouches() const { return touches_; }
     // Touches still on the screen.

@@ -84,6 +84,14 @@ Affine2 Canvas::canvasToPixels(PixelSize output) const {
 Vec2 Canvas::screenToCanvas(Vec2 screen) const { return canvasToPixels(outputSize()).inverse().apply(screen); }
 Vec2 Canvas::canvasToScreen(Vec2 canvas) const { return canvasToPixels(outputSize()).apply(canvas); }
 
+std::optional<Vec2> Canvas::screenCentreOf(const GameObject& object) const {
+    std::vector<UiNode> nodes;
+    layout(outputSize(), nodes);
+    for (const UiNode& n : nodes)
+        if (n.object == &object) return canvasToScreen(n.toCanvas.apply((n.rectMin + n.rectMax) * 0.5f));
+    return std::nullopt;
+}
+
 const Transform& Canvas::overlayRoot() const { return transform(); }
 
 void Canvas::layout(PixelSize output, std::vector<UiNode>& out) const {

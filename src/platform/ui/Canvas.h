@@ -12,6 +12,7 @@
 // `MatchWidthOrHeight` follows the width, the height or a blend instead
 // (`matchWidthOrHeight`, on a log scale as phones' aspects differ).
 // The canvas object's own transform is not used.
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -46,6 +47,9 @@ public:
 
     // Lays out this canvas's active objects, itself first, in pre-order.
     void layout(PixelSize output, std::vector<UiNode>& out) const;
+    // The centre of an object's rectangle in output pixels, where a tap on it
+    // lands; none when it is not laid out on this canvas (inactive, or elsewhere).
+    std::optional<Vec2> screenCentreOf(const GameObject& object) const;
 
     // Runs the scene's interface input once per frame (see UiSystem).
     void update(float dt) override;

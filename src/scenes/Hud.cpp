@@ -69,6 +69,7 @@ void addScores(eng::Scene& scene, eng::GameObject& canvas) {
     ui::picture(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
     auto& cubes = ui::label(scene, canvas, "CubeCount", {{1, 1}, {-140, -100}, {140, 90}}, "0", 52, p::textLight);
     cubes.alignment = eng::TextAlign::Left;
+    cubes.shrinkToFit = true; // a long-saved balance stays inside its badge
 }
 
 void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {

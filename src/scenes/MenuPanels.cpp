@@ -173,9 +173,10 @@ void buildMainPanel(eng::Scene& scene, eng::GameObject& panel, const MenuWiring&
     badge.outlineWidth = 3;
     leftLabel(scene, badge.gameObject(), "Best Caption", {{0, 0.5f}, {50, 2}, {200, 80}, {0, 0.5f}}, "BEST", 48,
               p::textMuted);
-    eng::Text& best = ui::label(scene, badge.gameObject(), "Best Value", {{1, 0.5f}, {-50, 2}, {200, 80}, {1, 0.5f}},
+    eng::Text& best = ui::label(scene, badge.gameObject(), "Best Value", {{1, 0.5f}, {-50, 2}, {170, 80}, {1, 0.5f}},
                                 "0", 60, p::accentWarm);
     best.alignment = eng::TextAlign::Right;
+    best.shrinkToFit = true; // a long best score stays clear of its caption
     wiring.statistics->best_score.emplace_back(&best);
 
     game::MenuManager* menu = wiring.menu;

@@ -24,9 +24,9 @@ protected:
             for (int layer = 0; layer < 2; ++layer) {
                 eng::GameObject& canvas = ui::canvas(s, layer ? "Upper" : "Lower", layer ? 10 : 5);
                 int& count = layer ? upperPressed : lowerPressed;
-                eng::Button& b = ui::button(s, canvas, layer ? "Upper Button" : "Lower Button",
-                                            {{0.5f, 0.5f}, {}, {500, 200}}, "OK", scenes::palette::accent,
-                                            [&count] { ++count; });
+                eng::Button& b =
+                    ui::button(s, canvas, layer ? "Upper Button" : "Lower Button", {{0.5f, 0.5f}, {}, {500, 200}}, "OK",
+                               scenes::palette::accent, [&count] { ++count; });
                 canvas.addComponent<game::KeyPressesButton>().button = &b;
                 if (layer) upperCanvas = &canvas;
             }

@@ -31,8 +31,8 @@ void TouchThrustInput::update(float) {
     }
     // The surface hears no release of a press it dropped (switched off while
     // held): the finger's absence ends the thrust all the same.
-    if (thrustTouch_ >= 0 && !thrustTouchHeld) {
-        thrustTouch_ = -1;
+    if (thrustTouch_ && !thrustTouchHeld) {
+        thrustTouch_.reset();
         if (thrust) thrust->SecondTouchUp();
     }
 }
@@ -48,7 +48,7 @@ void TouchThrustInput::pressed(const eng::PointerEvent& e) {
 
 void TouchThrustInput::released(const eng::PointerEvent& e) {
     if (e.touchId != thrustTouch_) return;
-    thrustTouch_ = -1;
+    thrustTouch_.reset();
     if (thrust) thrust->SecondTouchUp();
 }
 

@@ -4,6 +4,7 @@
 // that started the thrust ends it (a steering thumb lifted meanwhile does
 // not); only a real tap (a short press that did not drag) is the first tap,
 // so steering swipes never arm the thrust.
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -39,7 +40,7 @@ private:
     float pixelsPerCanvasUnit();
 
     std::vector<Press> presses_;
-    int thrustTouch_ = -1; // the finger whose press started the thrust; -1: none
+    std::optional<int> thrustTouch_; // the finger (or the mouse) whose press started the thrust
 };
 
 } // namespace game

@@ -138,25 +138,30 @@ TEST_F(Controls, OnlyTheReleaseOfTheThrustingFingerEndsTheThrust) {
     loadGame();
     frames(30);
     const eng::Vec2 thumb{540, 1300}, steer{300, 1500};
-    tapAt(thumb);
-    engine->input().injectTouchDown(0, thumb);
-    frames(5);
-    ASSERT_TRUE(player().fireActive);
+    // A finger, and the desktop's mouse (which has an id of its own).
+    for (int thrustId : {0, eng::Input::kMouseTouchId}) {
+        SCOPED_TRACE(thrustId);
+        tapAt(thumb, thrustId);
+        engine->input().injectTouchDown(thrustId, thumb);
+        frames(5);
+        ASSERT_TRUE(player().fireActive);
 
-    engine->input().injectTouchDown(1, steer);
-    frames(2);
-    engine->input().injectTouchMove(1, steer + eng::Vec2{40, 0});
-    frames(2);
-    engine->input().injectTouchUp(1, steer + eng::Vec2{40, 0});
-    frames(5);
-    EXPECT_TRUE(player().fireActive) << "the steering thumb lifted, the thrust thumb still holds";
-    const float fuelBefore = fuel().current_fuel;
-    frames(5);
-    EXPECT_LT(fuel().current_fuel, fuelBefore) << "still burning";
+        engine->input().injectTouchDown(1, steer);
+        frames(2);
+        engine->input().injectTouchMove(1, steer + eng::Vec2{40, 0});
+        frames(2);
+        engine->input().injectTouchUp(1, steer + eng::Vec2{40, 0});
+        frames(5);
+        EXPECT_TRUE(player().fireActive) << "the steering thumb lifted, the thrust thumb still holds";
+        const float fuelBefore = fuel().current_fuel;
+        frames(5);
+        EXPECT_LT(fuel().current_fuel, fuelBefore) << "still burning";
 
-    engine->input().injectTouchUp(0, thumb);
-    frames(1);
-    EXPECT_FALSE(player().fireActive);
+        engine->input().injectTouchUp(thrustId, thumb);
+        frames(1);
+        EXPECT_FALSE(player().fireActive);
+        frames(30);
+    }
 }
 
 // Only a real tap arms the thrust: a press that lasted or dragged is a hold

@@ -190,12 +190,13 @@ std::vector<Shape> checkedGlow() {
 
 std::vector<Shape> shopSign() {
     Color mast = Color::rgb(0x7a84a6);
+    const eng::Vec2 board = kShopCaptionAt;
     return {
-        Shape::rect({1.72f, 1.05f}, {0.09f, 2.1f}, mast),
-        Shape::rect({1.6f, 0.05f}, {0.3f, 0.12f}, mast),
-        Shape::glow({2.0f, 2.15f}, 1.0f, p::accentWarm.withAlpha(0.35f)).additive(),
-        Shape::roundedRect({2.0f, 2.15f}, {1.25f, 0.55f}, 0.12f, p::accentWarm),
-        Shape::roundedRect({2.0f, 2.15f}, {1.13f, 0.43f}, 0.08f, Color::rgb(0x1c1f3a)),
+        Shape::rect({-1.72f, 1.05f}, {0.09f, 2.1f}, mast),
+        Shape::rect({-1.6f, 0.05f}, {0.3f, 0.12f}, mast),
+        Shape::glow(board, 1.0f, p::accentWarm.withAlpha(0.35f)).additive(),
+        Shape::roundedRect(board, {1.25f, 0.55f}, 0.12f, p::accentWarm),
+        Shape::roundedRect(board, {1.13f, 0.43f}, 0.08f, Color::rgb(0x1c1f3a)),
     };
 }
 

@@ -25,8 +25,9 @@ struct PlatformArt {
 PlatformArt platformVariant(int variant);
 // A soft green wash and rim shown on a completed platform.
 std::vector<eng::Shape> checkedGlow();
-// The mast and board of a shop platform, at the deck's right end (its
-// "SHOP" caption is a separate text).
+// The mast and board of a shop platform, at the deck's left end, clear of
+// the rocket's speed readout on its right (its "SHOP" caption is a separate
+// text).
 std::vector<eng::Shape> shopSign();
 // The launch pad at the start: a wide deck; top at y = 0.25.
 PlatformArt launchPad(eng::Vec2 size);
@@ -56,7 +57,7 @@ std::vector<eng::Shape> arrow();
 // Text of the world's labels: the shop sign's caption (world units, from the
 // sign's origin), the way-finder's label and the landing grade (canvas units;
 // the grade hangs from the top of the screen).
-inline constexpr eng::Vec2 kShopCaptionAt{2.0f, 2.15f};
+inline constexpr eng::Vec2 kShopCaptionAt{-2.0f, 2.15f};
 inline constexpr float kShopCaptionSize = 0.32f;
 inline constexpr eng::Vec2 kIndicatorLabelSize{220, 110};
 inline constexpr float kIndicatorFontSize = 40;

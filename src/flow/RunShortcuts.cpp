@@ -26,8 +26,9 @@ void RunShortcuts::update(float) {
             gm->PauseGameSwitch();
         return;
     }
-    if (onFinalPanel && (Input::keyPressed(Key::Space) || Input::keyPressed(Key::Return))) gm->ResetGame();
-    // On the release, as a tap ends: the next panel must not take the same press.
+    // On the release, as a tap ends: the next panel must not take the same
+    // press, and a new run must not start with Space held (firing the engine).
+    if (onFinalPanel && KeyPressesButton::takeConfirmKey()) gm->ResetGame();
     if (!paused && screens && screens->panel_tap_to_continue && screens->panel_tap_to_continue->activeSelf() &&
         KeyPressesButton::takeConfirmKey())
         screens->TapToContinue();

@@ -113,7 +113,8 @@ Footprint footprintOf(const eng::GameObject& root, const ClearanceRules& rules) 
 }
 
 bool clearOf(const Footprint& a, const Footprint& b, float gap) {
-    return approachesFree(a, b) && approachesFree(b, a) && blocksApart(a, b, gap);
+    // Both ways: blocksApart sets boxes against everything, discs only against discs.
+    return approachesFree(a, b) && approachesFree(b, a) && blocksApart(a, b, gap) && blocksApart(b, a, gap);
 }
 
 } // namespace game

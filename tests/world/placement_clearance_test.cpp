@@ -2,7 +2,8 @@
 // (its tuning, templates and launch pad), completing each platform in turn
 // without flying, the room above a new platform's landing zone holds nothing
 // of the launch pad, the platform it was placed around, a planet or a moon's
-// orbit, and the new platform leaves the same room above the old one.
+// orbit, and the new platform leaves the same room above the old one; no
+// planet, moon's path or deck stands on the deck of another.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,6 +140,26 @@ bool roomBlocked(const eng::GameObject& root, const eng::GameObject& other, eng:
     return false;
 }
 
+// The first point of one of `other`'s decks (its solid boxes) where `fresh`
+// stands: its own decks, a planet, or a moon's path.
+bool deckHit(const eng::GameObject& other, const eng::GameObject& fresh, eng::Vec2& where) {
+    const Occupants occupants(fresh);
+    for (const eng::Transform* t : below(other)) {
+        auto* deck = t->gameObject().getComponent<eng::BoxCollider2D>();
+        if (!deck || deck->isTrigger()) continue;
+        const eng::Vec2 centre = t->transformPoint(deck->offset()), half = deck->size() * 0.5f;
+        const Occupants close = occupants.near(centre, half.length());
+        if (close.solids.empty() && close.orbits.empty()) continue;
+        for (float x = -half.x; x <= half.x; x += 0.25f)
+            for (float y = -half.y; y <= half.y; y += 0.25f)
+                if (close.at(centre + eng::Vec2{x, y})) {
+                    where = centre + eng::Vec2{x, y};
+                    return true;
+                }
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(PlacementClearance, NoPlatformIsPlacedWhereItCannotBeLandedOnOrBlocksTheOneItLeaves) {
@@ -169,6 +190,8 @@ TEST(PlacementClearance, NoPlatformIsPlacedWhereItCannotBeLandedOnOrBlocksTheOne
                     what = "its approach is blocked by ";
                 else if (roomBlocked(*other, fresh, at))
                     what = "it blocks the approach of ";
+                else if (deckHit(*other, fresh, at) || deckHit(fresh, *other, at))
+                    what = "it stands on the deck of ";
                 if (!what) continue;
                 std::ostringstream line;
                 line << "seed " << seed << ", platform placed at score " << score << ": " << what << other->name()

@@ -172,10 +172,15 @@ bool App::frame(bool paced) {
     if (p.autopilot) p.autopilot->beforeFrame(p.engine, dt);
     p.engine.frame(dt);
     ++p.frames;
-    if (paced && !p.options.headless)
-        drawPaceAndPresent(p.engine, *p.backend);
-    else
-        renderFrame(p.engine, *p.backend);
+    // A scene loaded at the end of this frame has not laid itself out yet
+    // (its starts and first updates come next frame): the screen keeps the
+    // last frame one frame longer instead of flashing it half-made.
+    if (!p.engine.sceneLoadedAtFrameEnd()) {
+        if (paced && !p.options.headless)
+            drawPaceAndPresent(p.engine, *p.backend);
+        else
+            renderFrame(p.engine, *p.backend);
+    }
     // A mark for whoever times the start (the start-up benchmark reads it).
     if (p.frames == 1) eng::Log::info("First frame shown");
     if (p.windowRenderer && p.engine.time().vSync != p.vSync) {

@@ -225,12 +225,16 @@ TEST_F(CoreTest, SceneLoadKeepsSurvivorsAndReplacesTheRest) {
     Ref<GameObject> local(engine.scene().find("Local"));
     engine.loadScene("One");
     EXPECT_TRUE(local) << "the load waits for the end of the frame";
+    EXPECT_FALSE(engine.sceneLoadedAtFrameEnd());
     frames(1);
+    EXPECT_TRUE(engine.sceneLoadedAtFrameEnd()) << "a frame not to show: nothing of the new scene has run";
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(local);
     EXPECT_TRUE(keeperRef);
     EXPECT_NE(engine.scene().find("Local"), nullptr);
     EXPECT_EQ(engine.activeSceneName(), "One");
+    frames(1);
+    EXPECT_FALSE(engine.sceneLoadedAtFrameEnd());
 }
 
 TEST_F(CoreTest, UnknownSceneIsReportedAndIgnored) {

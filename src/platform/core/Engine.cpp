@@ -64,6 +64,7 @@ void Engine::frame(double realDt) {
     t.realTime += dt;
     t.gameTime += static_cast<double>(t.deltaTime);
     ++t.frameCount;
+    sceneLoadedAtFrameEnd_ = false;
 
     mainThread_.drain();
     scene_->runPendingStarts();
@@ -93,6 +94,7 @@ void Engine::frame(double realDt) {
         std::string name;
         name.swap(pendingScene_);
         performLoad(name);
+        sceneLoadedAtFrameEnd_ = true;
     }
 }
 

@@ -46,6 +46,9 @@ public:
     // Runs one frame of `realDt` seconds: queued work, starts, physics steps,
     // frame ticks, routines, end-of-frame work and a pending scene load.
     void frame(double realDt);
+    // Whether the last frame ended by loading a scene. Nothing of the new
+    // scene has started or updated yet, so that frame is not one to show.
+    bool sceneLoadedAtFrameEnd() const { return sceneLoadedAtFrameEnd_; }
     // Called by the app after drawing a frame and before showing it: a frame
     // pacer waits here, so frames are shown on its schedule whatever the work.
     void frameDrawn() { scene_->frameDrawn(); }
@@ -85,6 +88,7 @@ private:
     Engine* previous_ = nullptr;
     bool quitRequested_ = false;
     bool quitNotified_ = false;
+    bool sceneLoadedAtFrameEnd_ = false;
 };
 
 } // namespace eng

@@ -20,7 +20,7 @@ std::string deathCauseText(DeathCause cause, float speed, float safeSpeed) {
     switch (cause) {
     case DeathCause::TouchdownTooFast:
         return "Touched down too fast: " + landingSpeedText(speed, safeSpeed) + " m/s (safe: below " +
-               safeSpeedText(safeSpeed) + ")";
+               safeSpeedText(safeSpeed) + " m/s)";
     case DeathCause::HullHitPlatform:
         return "The hull hit a platform: land on the legs";
     case DeathCause::HullHitPlanet:
@@ -32,7 +32,7 @@ std::string deathCauseText(DeathCause cause, float speed, float safeSpeed) {
     case DeathCause::Moon:
         return "Hit a moon";
     case DeathCause::OutOfFuel:
-        return "Ran out of fuel and fell too fast";
+        return "Ran out of fuel while moving too fast";
     case DeathCause::None:
         break;
     }

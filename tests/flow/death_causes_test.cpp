@@ -36,7 +36,7 @@ const DeathCase kDeaths[] = {
     {"hit by an asteroid", Death::Obstacle, "Asteroid Test", "Hit by an asteroid"},
     {"hits a moon", Death::Obstacle, "Moon Test", "Hit a moon"},
     {"touches down too fast", Death::Touchdown, nullptr, "Touched down too fast: "},
-    {"runs out of fuel", Death::Fuel, nullptr, "Ran out of fuel and fell too fast"},
+    {"runs out of fuel", Death::Fuel, nullptr, "Ran out of fuel while moving too fast"},
 };
 
 class DeathCauses : public GameFixture, public ::testing::WithParamInterface<DeathCase> {
@@ -83,7 +83,7 @@ TEST_P(DeathCauses, TheGameOverSaysWhyUnderItsTitle) {
     if (c.death == Death::Touchdown) {
         ASSERT_EQ(cause.rfind(c.cause, 0), 0u) << cause;
         char safe[40];
-        std::snprintf(safe, sizeof safe, " m/s (safe: below %.1f)", player().maxLandSpeed);
+        std::snprintf(safe, sizeof safe, " m/s (safe: below %.1f m/s)", player().maxLandSpeed);
         EXPECT_NE(cause.find(safe), std::string::npos) << cause;
         const float shown = std::stof(cause.substr(std::string(c.cause).size()));
         EXPECT_GE(shown, player().maxLandSpeed) << "a fatal speed never reads as a safe one";

@@ -32,7 +32,7 @@ std::string deathCauseText(DeathCause cause, float speed, float safeSpeed) {
     case DeathCause::Moon:
         return "Hit a moon";
     case DeathCause::OutOfFuel:
-        return "Ran out of fuel while moving too fast";
+        return "Out of fuel, moving too fast";
     case DeathCause::None:
         break;
     }

@@ -4,6 +4,7 @@
 #include "flow/GameOverUIManager.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TouchSurface.h"
 #include "scenes/AdsScene.h"
 #include "scenes/Palette.h"
@@ -15,7 +16,9 @@ namespace {
 namespace p = palette;
 
 void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
-    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 140}, {1000, 420}});
+    // Above the middle of the screen: the camera holds the wreck there, and
+    // the blast's glare washed out the lines drawn over it.
+    eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 400}, {1000, 420}});
     ui::label(scene, title, "Game Over Caption", {{0.5f, 1}, {0, -60}, {1000, 120}}, "GAME OVER", 72, p::danger);
     auto& line = ui::label(scene, title, "Game Over Line", {{0.5f, 0.5f}, {0, -40}, {960, 260}}, "", 88, p::textLight);
     line.wrap = true;
@@ -33,10 +36,12 @@ void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManage
 
 void addTapLayer(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManager& screens) {
     eng::GameObject& layer = ui::fullScreen(scene, canvas, "Tap To Continue");
+    // A light dim, so the hint reads over whatever lies behind it.
+    layer.addComponent<eng::Image>().color = p::spaceDeep.withAlpha(0.35f);
     auto& surface = layer.addComponent<eng::TouchSurface>();
     surface.onPointerClick.add([&screens](const eng::PointerEvent&) { screens.TapToContinue(); });
     auto& hint =
-        ui::label(scene, layer, "Tap Hint", {{0.5f, 0.5f}, {0, -300}, {900, 120}}, "Tap to continue", 64, p::textLight);
+        ui::label(scene, layer, "Tap Hint", {{0.5f, 0.5f}, {0, 300}, {900, 120}}, "Tap to continue", 64, p::textLight);
     // A slow breathing pulse that keeps running while the game is paused.
     eng::Tween::alpha(hint.gameObject(), 0.35f, 0.9f).useRealTime().loop(eng::TweenLoop::PingPong, -1);
     screens.panel_tap_to_continue = &layer;

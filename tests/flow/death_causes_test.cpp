@@ -36,7 +36,7 @@ const DeathCase kDeaths[] = {
     {"hit by an asteroid", Death::Obstacle, "Asteroid Test", "Hit by an asteroid"},
     {"hits a moon", Death::Obstacle, "Moon Test", "Hit a moon"},
     {"touches down too fast", Death::Touchdown, nullptr, "Touched down too fast: "},
-    {"runs out of fuel", Death::Fuel, nullptr, "Ran out of fuel while moving too fast"},
+    {"runs out of fuel", Death::Fuel, nullptr, "Out of fuel, moving too fast"},
 };
 
 class DeathCauses : public GameFixture, public ::testing::WithParamInterface<DeathCase> {

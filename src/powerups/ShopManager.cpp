@@ -175,8 +175,11 @@ void ShopManager::slideButtonTo(const char* location) {
     // rests: a slide already on its way there carries on instead of restarting.
     if (slide_.active() && slideTarget_ == to) return;
     slideTarget_ = to;
-    slide_ =
-        eng::Tween::move(shop_button->gameObject(), to->transform().position(), kSlideSeconds).ease(eng::Ease::ExpoOut);
+    // In real time: the run waits while the shop is open, and a slide caught
+    // half-way would leave the button half off the screen.
+    slide_ = eng::Tween::move(shop_button->gameObject(), to->transform().position(), kSlideSeconds)
+                 .ease(eng::Ease::ExpoOut)
+                 .useRealTime();
 }
 
 void ShopManager::writeReport(nlohmann::json& game) const {

@@ -167,6 +167,19 @@ TEST_F(HudPopups, ShopButtonSlidesInWhileTheRocketRestsAndOutAfterItLeaves) {
     EXPECT_TRUE(shopButtonShown());
 }
 
+// The run waits while the shop is open; a button caught sliding in still
+// arrives, instead of staying half off the screen.
+TEST_F(HudPopups, TheShopButtonFinishesItsSlideWhileTheShopIsOpen) {
+    startGame(0);
+    restOnShopPlatform();
+    seconds(0.1);
+    ASSERT_FALSE(shopButtonShown()) << "still on its way";
+    tap(object("Shop Button"));
+    ASSERT_TRUE(shop().shop->activeSelf());
+    seconds(1.2);
+    EXPECT_TRUE(shopButtonShown());
+}
+
 TEST_F(HudPopups, FreeFuelRisesGrowsThenFadesAndGoes) {
     startGame(0);
     gm().SpawnFloatingText("Free fuel");

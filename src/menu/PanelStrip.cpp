@@ -1,5 +1,6 @@
 #include "menu/PanelStrip.h"
 
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace game {
@@ -12,6 +13,13 @@ void PanelStrip::update(float) {
     eng::Vec3 p = transform().localPosition();
     p.x = -panels * canvas->size().x;
     transform().setLocalPosition(p);
+
+    eng::GameObject* world = rider.get();
+    const eng::Camera* view = cam->getComponent<eng::Camera>();
+    if (!world || !view) return;
+    const eng::Vec3 middle = view->screenToWorld(canvas->canvasToScreen({p.x, 0}));
+    eng::Vec3 at = world->transform().position();
+    world->transform().setPosition({middle.x, at.y, at.z});
 }
 
 } // namespace game

@@ -13,6 +13,10 @@ public:
     eng::Ref<eng::GameObject> camera; // editor-set: the menu camera
     float origin = 0;                 // editor-set: camera x that shows the middle panel
     float span = 1;                   // editor-set: camera travel from one panel to the next
+    // editor-set, may be none: a world object that stays over the middle
+    // panel (the camera travels farther than a view width per panel, so the
+    // world alone would run ahead of the panels).
+    eng::Ref<eng::GameObject> rider;
 
     void update(float dt) override;
 };

@@ -19,7 +19,7 @@ struct CounterTitle {
 constexpr CounterTitle kTitles[] = {
     {"total_score", "Points scored"},
     {"total_cubes", "Cubes collected"},
-    {"total_deaths_platform", "Platform and planet crashes"},
+    {"total_deaths_platform", "Platform & planet crashes"},
     {"total_deaths_asteroids", "Asteroid crashes"},
     {"total_deaths_moon", "Moon crashes"},
     {"total_run_out_of_fuel", "Ran out of fuel"},

@@ -47,14 +47,17 @@ game::MenuCameraMovement& addCamera(eng::Scene& scene) {
 }
 
 // The rocket on show above the title, bobbing gently, in the world.
-void addShowcase(eng::Scene& scene) {
-    eng::GameObject& showcase = scene.createObject("Menu Rocket");
-    showcase.transform().setPosition({0, t.showcaseY, 0});
+// Its stand keeps it over the middle panel while the panels slide.
+eng::GameObject& addShowcase(eng::Scene& scene) {
+    eng::GameObject& stand = scene.createObject("Menu Rocket Stand");
+    stand.transform().setPosition({0, t.showcaseY, 0});
+    eng::GameObject& showcase = scene.createObject("Menu Rocket", &stand.transform());
     showcase.transform().setLocalScale({t.showcaseScale, t.showcaseScale, 1});
     addRocketArt(scene, showcase);
     auto& bob = showcase.addComponent<game::ObjectFloat>();
     bob.amplitude = t.bobAmplitude;
     bob.speed = t.bobSpeed;
+    return stand;
 }
 
 // A panel filling one canvas width, `index` widths right of the middle.
@@ -76,7 +79,7 @@ void buildMenuScene(eng::Scene& scene) {
     scene.beginConstruction();
     MenuWiring wiring;
     wiring.camera = &addCamera(scene);
-    addShowcase(scene);
+    eng::GameObject& showcase = addShowcase(scene);
 
     eng::GameObject& canvas = ui::canvas(scene, "Menu Canvas", 0);
     canvas.setTag("UI");
@@ -85,6 +88,7 @@ void buildMenuScene(eng::Scene& scene) {
     follow.camera = &wiring.camera->gameObject();
     follow.origin = 0;
     follow.span = t.stopDistance;
+    follow.rider = &showcase;
 
     eng::GameObject& managers = scene.createObject("MenuManager");
     wiring.menu = &managers.addComponent<game::MenuManager>();

@@ -99,9 +99,10 @@ void steeringIllustration(eng::Scene& scene, eng::GameObject& box, const MenuWir
     mover.duration = t.swingSeconds;
 
     eng::Image& rocket =
-        ui::picture(scene, box, "Steering Rocket", {{0.5f, 0.5f}, {0, 20}, {200, 300}}, art::steeringRocket());
+        ui::picture(scene, box, "Steering Rocket", {{0.5f, 0.5f}, {0, 45}, {200, 300}}, art::steeringRocket());
+    // Hung from the nozzle, and short enough to stay clear of the caption below at any swing.
     eng::Image& flame = ui::picture(scene, rocket.gameObject(), "Steering Flame",
-                                    {{0.5f, 0}, {0, 36}, {70, 100}, {0.5f, 1}}, art::flameFrames().front());
+                                    {{0.5f, 0}, {0, 46}, {64, 84}, {0.5f, 1}}, art::flameFrames().front());
     auto& flicker = flame.gameObject().addComponent<game::UISpritesAnimation>();
     flicker.sprites = art::flameFrames();
     flicker.duration = t.flameSeconds;

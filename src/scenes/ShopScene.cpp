@@ -43,8 +43,8 @@ eng::GameObject& addProduct(eng::Scene& scene, eng::GameObject& card, const Prod
     ui::picture(scene, o, std::string(product.panelName) + " Icon", {{0.5f, 0.5f}, {0, 122}, {160, 160}}, product.icon);
     ui::label(scene, o, std::string(product.panelName) + " Title", {{0.5f, 0.5f}, {0, 14}, {380, 60}}, product.title,
               46, p::textLight);
-    auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -34}, {360, 40}},
-                            product.blurb, 30, p::textLight);
+    auto& blurb = ui::label(scene, o, std::string(product.panelName) + " Blurb", {{0.5f, 0.5f}, {0, -34}, {380, 44}},
+                            product.blurb, 33, p::textLight);
     blurb.shrinkToFit = true;
     ui::picture(scene, o, std::string(product.panelName) + " Cube", {{0.5f, 0.5f}, {-54, -86}, {48, 48}},
                 art::priceCubeIcon());
@@ -96,8 +96,8 @@ void addShopPanel(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& s
     const float col = 215, top = 235, bottom = -215;
     shop.shop_fuel = &addProduct(scene, c, {"Fuel", "fuel", "Fuel can", "A full tank, spare", art::fuelProductIcon()},
                                  {-col, top}, shop);
-    shop.shop_laser = &addProduct(scene, c, {"Lasers", "laser", "Laser", "Shoots the nearest rock", art::laserIcon()},
-                                  {col, top}, shop);
+    shop.shop_laser =
+        &addProduct(scene, c, {"Lasers", "laser", "Laser", "Zaps a nearby rock", art::laserIcon()}, {col, top}, shop);
     shop.shop_immunity = &addProduct(
         scene, c, {"Shield", "immunity", "Shield", "Survives one crash", art::shieldIcon()}, {-col, bottom}, shop);
     shop.shop_magnet = &addProduct(scene, c, {"Magnet", "magnet", "Repeller", "Keeps rocks away", art::repellerIcon()},

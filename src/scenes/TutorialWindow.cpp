@@ -108,7 +108,7 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
     ui::picture(scene, c, "Lamp Red", {{0.5f, 0.5f}, {-380, keyY}, {56, 56}}, lampKeyArt(kRedLight));
     ui::picture(scene, c, "Lamp Green", {{0.5f, 0.5f}, {-320, keyY}, {56, 56}}, lampKeyArt(kGreenLight));
     auto& key = ui::label(scene, c, "Tutorial Lamp Text", {{0.5f, 0.5f}, {60, keyY}, {660, 110}},
-                          "The light on the rocket turns green when you are slow enough to land", 40, p::textMuted);
+                          "Green light: slow enough to land. Red: too fast", 40, p::textMuted);
     key.wrap = true;
     key.shrinkToFit = true;
     key.alignment = eng::TextAlign::Left;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/GameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Text.h"
 #include "rocket/PlayerLandingScore.h"
@@ -12,6 +13,7 @@ void GradeFlash::start() {
     if (!label) label = gameObject().getComponent<eng::Text>();
     if (!grader) grader = scene().findObjectOfType<PlayerLandingScore>();
     if (grader) seen_ = grader->gradesGiven;
+    run_ = scene().findObjectOfType<GameManager>();
     setOpacity(0);
 }
 
@@ -38,6 +40,11 @@ void GradeFlash::update(float dt) {
         show(grader->landing_score);
     }
     if (age_ < 0) return;
+    if (run_ && run_->isGameOver) {
+        setOpacity(0);
+        age_ = -1;
+        return;
+    }
     age_ += dt;
     // A quick overshoot, back to size within a fifth of a second.
     float t = std::min(age_ / 0.2f, 1.f);

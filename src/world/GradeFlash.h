@@ -14,6 +14,7 @@ class Text;
 
 namespace game {
 
+class GameManager;
 class PlayerLandingScore;
 
 class GradeFlash : public eng::Component {
@@ -34,8 +35,9 @@ private:
     void show(std::int32_t grade);
     void setOpacity(float opacity);
 
-    std::int32_t seen_ = 0; // landings graded so far
-    float age_ = -1;        // seconds since the last grade; below 0: hidden
+    eng::Ref<GameManager> run_; // the grade goes when the run ends: the game-over title takes its place
+    std::int32_t seen_ = 0;     // landings graded so far
+    float age_ = -1;            // seconds since the last grade; below 0: hidden
 };
 
 } // namespace game

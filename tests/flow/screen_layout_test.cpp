@@ -190,6 +190,10 @@ TEST_F(ScreenLayout, TheLandingGradeSitsClearOfTheScore) {
         seconds(at);
         checkScreen("landing grade");
     }
+    // A crash while the grade still shows: the game-over title takes its place.
+    crashRocket();
+    frames(2);
+    checkScreen("game over just after a landing");
 }
 
 TEST_F(ScreenLayout, TheTutorialShopAndPowerUpsFitEveryWindow) {

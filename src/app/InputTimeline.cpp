@@ -141,6 +141,7 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, std::
 
 void InputTimeline::applyDue(double now, eng::Engine& engine, eng::Vec2 scale) {
     eng::Input& in = engine.input();
+    auto shown = [scale](const TimelineEvent& e) { return eng::Vec2{e.position.x * scale.x, e.position.y * scale.y}; };
     while (next_ < events_.size() && events_[next_].time <= now + 1e-9) {
         const TimelineEvent& e = events_[next_++];
         switch (e.kind) {
@@ -148,13 +149,13 @@ void InputTimeline::applyDue(double now, eng::Engine& engine, eng::Vec2 scale) {
             in.injectKey(e.key, e.down);
             break;
         case Kind::TouchDown:
-            in.injectTouchDown(e.touchId, {e.position.x * scale.x, e.position.y * scale.y});
+            in.injectTouchDown(e.touchId, shown(e));
             break;
         case Kind::TouchMove:
-            in.injectTouchMove(e.touchId, {e.position.x * scale.x, e.position.y * scale.y});
+            in.injectTouchMove(e.touchId, shown(e));
             break;
         case Kind::TouchUp:
-            in.injectTouchUp(e.touchId, {e.position.x * scale.x, e.position.y * scale.y});
+            in.injectTouchUp(e.touchId, shown(e));
             break;
         case Kind::AppPause:
             engine.notifyPause(true);

@@ -75,7 +75,7 @@ void GameOverUIManager::ShowGameOverPanel() {
 }
 
 void GameOverUIManager::TapToContinue() {
-    if (!panel_tap_to_continue || !panel_tap_to_continue->activeSelf()) return;
+    if (!TapLayerShown()) return;
     ActivateSecond();
     DeactivateTapToContinue();
 }

@@ -47,6 +47,7 @@ public:
     // A tap on the "Tap to continue" layer, while it is up: on to the next
     // panel (ActivateSecond), and the layer goes.
     void TapToContinue();
+    bool TapLayerShown() const { return panel_tap_to_continue && panel_tap_to_continue->activeSelf(); }
     // A tap anywhere on the final panel: a new run, once the panel has been
     // up long enough that it was not the tap that opened it.
     void TapOnFinalPanel();

@@ -29,9 +29,7 @@ void RunShortcuts::update(float) {
     // On the release, as a tap ends: the next panel must not take the same
     // press, and a new run must not start with Space held (firing the engine).
     if (onFinalPanel && KeyPressesButton::takeConfirmKey()) gm->ResetGame();
-    if (!paused && screens && screens->panel_tap_to_continue && screens->panel_tap_to_continue->activeSelf() &&
-        KeyPressesButton::takeConfirmKey())
-        screens->TapToContinue();
+    if (!paused && screens && screens->TapLayerShown() && KeyPressesButton::takeConfirmKey()) screens->TapToContinue();
 }
 
 } // namespace game

@@ -63,9 +63,12 @@ bool blocksApart(const Footprint& a, const Footprint& b, float gap) {
         for (const Disc& o : b.solidDiscs)
             if (overlap(near, o)) return false;
     }
-    for (const Disc& s : a.solidDiscs)
+    for (const Disc& s : a.solidDiscs) {
+        for (const Box& o : b.solidBoxes)
+            if (overlap(grown(o, gap), s)) return false;
         for (const Disc& o : b.solidDiscs)
             if (overlap({s.centre, s.radius + gap}, o)) return false;
+    }
     return true;
 }
 
@@ -113,8 +116,7 @@ Footprint footprintOf(const eng::GameObject& root, const ClearanceRules& rules) 
 }
 
 bool clearOf(const Footprint& a, const Footprint& b, float gap) {
-    // Both ways: blocksApart sets boxes against everything, discs only against discs.
-    return approachesFree(a, b) && approachesFree(b, a) && blocksApart(a, b, gap) && blocksApart(b, a, gap);
+    return approachesFree(a, b) && approachesFree(b, a) && blocksApart(a, b, gap);
 }
 
 } // namespace game

@@ -247,9 +247,7 @@ const WayOut kWaysOut[] = {
 TEST_F(GameOverScreens, SpaceOrEnterGoOnFromTheTapLayerAndResumeAPause) {
     loadGameAsOpened(); // a first launch: the tutorial is up
     auto press = [this](eng::Key k) {
-        engine->input().injectKey(k, true);
-        frames(1);
-        engine->input().injectKey(k, false);
+        pressKey(k);
         frames(2);
     };
     eng::GameObject* tutorial = scene().find("Tutorial Window");
@@ -288,11 +286,7 @@ TEST_P(FinalPanelWayOut, TakesOneTapOrKey) {
     ASSERT_TRUE(finalShown());
     eng::Ref<game::GameManager> run = &gm();
     if (c.how != 'T') seconds(0.6);
-    auto press = [this](eng::Key k) {
-        engine->input().injectKey(k, true);
-        frames(1);
-        engine->input().injectKey(k, false);
-    };
+    auto press = [this](eng::Key k) { pressKey(k); };
     switch (c.how) {
     case 't':
     case 'T':

@@ -33,9 +33,7 @@ protected:
         });
     }
     void release(eng::Key key) {
-        engine->input().injectKey(key, true);
-        frames(1);
-        engine->input().injectKey(key, false);
+        pressKey(key);
         frames(1);
     }
 };

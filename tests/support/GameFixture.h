@@ -249,6 +249,12 @@ protected:
         frames(1);
     }
     void tap(eng::GameObject& object) { tapAt(screenCentre(object)); }
+    // A key pressed for one frame, then let go (the frame of the release is not run).
+    void pressKey(eng::Key key) {
+        engine->input().injectKey(key, true);
+        frames(1);
+        engine->input().injectKey(key, false);
+    }
 
     // --- what was written to the data directory --------------------------------
 

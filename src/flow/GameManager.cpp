@@ -83,6 +83,10 @@ void GameManager::GameOver() {
     isRestart = true;
     SaveData();
     if (score == 0) IsContinueUsed = true;
+    // A wreck never leaves the landing zone it crashed in (a switched-off
+    // collider sends no leave), so the zone would leave its buttons up.
+    if (ui) ui->HidePlatformButtonsNow();
+    clearFloatingTexts(); // a "Free fuel" left over would read as part of the verdict
     if (gameOverUIManager) gameOverUIManager->ActivateFirst(IsContinueUsed);
 }
 
@@ -260,6 +264,12 @@ void GameManager::SpawnFloatingText(const std::string& message) {
     eng::GameObject& copy = scene().instantiate(floatingText, {}, 0, parent ? &parent->transform() : nullptr);
     copy.transform().setLocalPosition({0, 0, 0});
     if (auto* text = copy.getComponent<FloatingText>()) text->message = message;
+}
+
+void GameManager::clearFloatingTexts() {
+    if (eng::GameObject* spawn = scene().findWithTag("Floating text spawn"))
+        for (eng::Transform* message : spawn->transform().children())
+            scene().destroy(message->gameObject());
 }
 
 void GameManager::AnalyticsGameOver() {

@@ -126,6 +126,7 @@ public:
 
 private:
     eng::Routine spawnRocketLater();
+    void clearFloatingTexts();
     AdsManager* findAds(); // by the name "AdManager" while `ads` is empty
 };
 

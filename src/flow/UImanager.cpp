@@ -33,13 +33,17 @@ void UImanager::HideBonusButton() { delayBonusHideCoroutine = startRoutine(delay
 
 eng::Routine UImanager::delayBonusHide() {
     co_await eng::WaitSeconds{kHideDelay};
+    delayBonusHideCoroutine = 0;
+    shrinkBonusButton();
+}
+
+void UImanager::shrinkBonusButton() {
     if (bonus_button) {
         bonus_button->transform().setLocalScale({1, 1, 1});
         eng::Tween::scale(*bonus_button, {0, 0, 0}, kScaleSeconds);
     }
     // Not recorded: once the button shrinks, only its deactivation lets the platform show it again.
     startRoutine(deactivateBonusLater());
-    delayBonusHideCoroutine = 0;
 }
 
 eng::Routine UImanager::deactivateBonusLater() {
@@ -61,6 +65,16 @@ eng::Routine UImanager::delayShopButtonHide() {
     co_await eng::WaitSeconds{kHideDelay};
     if (shop_manager) shop_manager->HideButton();
     delayShopButtonCoroutine = 0;
+}
+
+void UImanager::HidePlatformButtonsNow() {
+    if (delayShopButtonCoroutine) stopRoutine(delayShopButtonCoroutine);
+    delayShopButtonCoroutine = 0;
+    if (shop_manager) shop_manager->HideButton();
+    if (!IsBonusButtonActive()) return;
+    if (delayBonusHideCoroutine) stopRoutine(delayBonusHideCoroutine);
+    delayBonusHideCoroutine = 0;
+    shrinkBonusButton();
 }
 
 void UImanager::writeReport(nlohmann::json& game) const {

@@ -27,6 +27,8 @@ public:
 
     void ShowShopButton();
     void HideShopButton();
+    // Both buttons go at once, without the delay: for a run that has ended.
+    void HidePlatformButtonsNow();
 
     void ShowWatchAdScreen() { setShown(watch_AD_screen, true); }
     void HideWatchAdScreen() { setShown(watch_AD_screen, false); }
@@ -43,6 +45,7 @@ public:
 private:
     static void setShown(const eng::Ref<eng::GameObject>& object, bool shown);
     eng::Routine delayBonusHide();
+    void shrinkBonusButton();
     eng::Routine deactivateBonusLater();
     eng::Routine delayShopButtonHide();
 };

@@ -69,8 +69,12 @@ void addShopButton(eng::Scene& scene, GameSceneParts& parts, game::ShopManager& 
     eng::GameObject& hud = *parts.uiCanvas;
     ui::group(scene, hud, "Shop button show location", {kButtonAnchor, kButtonShown, {10, 10}});
     ui::group(scene, hud, "Shop button hide location", {kButtonAnchor, kButtonHidden, {10, 10}});
+    // It slides away when the run ends; a tap on it meanwhile opens nothing.
+    game::GameManager& gm = *parts.gameManager;
     eng::Button& button = ui::button(scene, hud, "Shop Button", {kButtonAnchor, kButtonHidden, {190, 190}}, "",
-                                     p::accentWarm, [&shop] { shop.ShowShop(true); });
+                                     p::accentWarm, [&shop, &gm] {
+                                         if (!gm.isGameOver) shop.ShowShop(true);
+                                     });
     ui::picture(scene, button.gameObject(), "Shop Button Cart", {{0.5f, 0.5f}, {0, 18}, {110, 110}}, art::cartIcon());
     ui::label(scene, button.gameObject(), "Shop Button Label", {{0.5f, 0.5f}, {0, -52}, {190, 50}}, "SHOP", 36,
               p::textLight);

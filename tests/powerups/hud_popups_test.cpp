@@ -180,6 +180,30 @@ TEST_F(HudPopups, TheShopButtonFinishesItsSlideWhileTheShopIsOpen) {
     EXPECT_TRUE(shopButtonShown());
 }
 
+// A wreck sends no leave to the landing zone it crashed in: the run's end
+// takes the platform's buttons and the messages in flight away instead.
+TEST_F(HudPopups, ACrashOnAShopAndBonusPlatformTakesItsButtonsAndMessagesAway) {
+    startGame(0);
+    bonusButton();
+    game::Platform& platform = restOnShopPlatform();
+    platform.isBonus = true;
+    seconds(1.2);
+    ASSERT_TRUE(shopButtonShown());
+    ASSERT_TRUE(ui().IsBonusButtonActive());
+    gm().SpawnFloatingText("Free fuel");
+    frames(1);
+    ASSERT_EQ(messages().size(), 1u);
+
+    crashRocket();
+    frames(1);
+    EXPECT_TRUE(messages().empty()) << "the message stayed among the game-over lines";
+    tap(object("Shop Button")); // still on its way out
+    EXPECT_FALSE(shop().shop->activeSelf()) << "the shop opened over the game-over screens";
+    seconds(1.2);
+    EXPECT_TRUE(shopButtonHidden());
+    EXPECT_FALSE(ui().IsBonusButtonActive());
+}
+
 TEST_F(HudPopups, FreeFuelRisesGrowsThenFadesAndGoes) {
     startGame(0);
     gm().SpawnFloatingText("Free fuel");

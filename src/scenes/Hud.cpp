@@ -78,7 +78,7 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
     // the gauge still flies and steers.
     ui::panel(scene, gauge, "Fuel Back", {{0.5f, 0.5f}, {}, {760, 120}}, p::panel, 60).raycastTarget = false;
     ui::picture(scene, gauge, "Fuel Icon", {{0, 0.5f}, {70, 0}, {64, 64}}, fuelCanIcon());
-    eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {125, 0}, {330, 34}, {0, 0.5f}});
+    eng::GameObject& sliderObj = ui::group(scene, gauge, "Fuel Slider", {{0, 0.5f}, {125, 0}, {290, 34}, {0, 0.5f}});
     auto& slider = sliderObj.addComponent<eng::Slider>();
     slider.minValue = 0;
     slider.maxValue = tuning::rocket.max_fuel;
@@ -95,7 +95,7 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
                                           &fuel->fuel_can_5};
     for (int i = 0; i < 5; ++i) {
         eng::Image& can = ui::picture(scene, gauge, "Fuel Can " + std::to_string(i + 1),
-                                      {{0, 0.5f}, {500.f + 44.f * i, 0}, {42, 54}}, fuelCanIcon());
+                                      {{0, 0.5f}, {450.f + 44.f * i, 0}, {42, 54}}, fuelCanIcon());
         *slots[i] = &can.gameObject();
     }
     auto& count = ui::label(scene, gauge, "Fuel Cans Left", {{1, 0.5f}, {-50, 0}, {80, 70}}, "x0", 40, p::textMuted);

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rocket/Fuel.h"
 #include "rocket/PlayerLandingScore.h"
 
 namespace {
@@ -83,11 +84,9 @@ struct TextBoxBackend final : eng::RenderBackend {
 
 class ScreenLayout : public PowerUpFixture {
 protected:
-    // The visible buttons of every canvas, as laid out for `size`. An opaque
-    // layer over the whole view (a full-screen ad) hides the buttons drawn
-    // before it; a see-through dim does not.
-    std::vector<Box> buttonBoxes(eng::PixelSize size) {
-        std::vector<Box> boxes;
+    // Calls `each(node, box)` for every node of every canvas as laid out for
+    // `size`, in drawing order, with the node's rect in output pixels.
+    template <class Each> void forEachNode(eng::PixelSize size, Each each) {
         std::vector<eng::Canvas*> canvases;
         scene().findObjectsOfType(canvases);
         std::stable_sort(canvases.begin(), canvases.end(),
@@ -103,13 +102,22 @@ protected:
                     b.minX = std::min(b.minX, p.x), b.maxX = std::max(b.maxX, p.x);
                     b.minY = std::min(b.minY, p.y), b.maxY = std::max(b.maxY, p.y);
                 }
-                const eng::Image* image = n.object->getComponent<eng::Image>();
-                const Box view{"view", 0.5f, 0.5f, float(size.w) - 0.5f, float(size.h) - 0.5f};
-                if (image && n.alpha * image->color.a >= 0.99f && b.contains(view)) boxes.clear();
-                if (!(n.alpha > 0.05f) || !n.object->getComponent<eng::Button>()) continue;
-                boxes.push_back(b);
+                each(n, b);
             }
         }
+    }
+
+    // The visible buttons of every canvas, as laid out for `size`. An opaque
+    // layer over the whole view (a full-screen ad) hides the buttons drawn
+    // before it; a see-through dim does not.
+    std::vector<Box> buttonBoxes(eng::PixelSize size) {
+        std::vector<Box> boxes;
+        forEachNode(size, [&boxes, size](const eng::UiNode& n, const Box& b) {
+            const eng::Image* image = n.object->getComponent<eng::Image>();
+            const Box view{"view", 0.5f, 0.5f, float(size.w) - 0.5f, float(size.h) - 0.5f};
+            if (image && n.alpha * image->color.a >= 0.99f && b.contains(view)) boxes.clear();
+            if (n.alpha > 0.05f && n.object->getComponent<eng::Button>()) boxes.push_back(b);
+        });
         return boxes;
     }
 
@@ -214,6 +222,25 @@ TEST_F(ScreenLayout, TheTutorialShopAndPowerUpsFitEveryWindow) {
     tap(object("Repeller Button"));
     seconds(1.5); // the buttons slide in, the repeller's countdown shows
     checkScreen("power-up buttons and countdown");
+}
+
+TEST_F(ScreenLayout, FiveFuelCansLeaveRoomForTheirCount) {
+    loadGame();
+    auto* fuel = rocketObject->getComponent<game::Fuel>();
+    for (int i = 0; i < 5; ++i)
+        fuel->AddFuelCan();
+    seconds(1); // they pop in
+    for (eng::PixelSize size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        TextBoxBackend backend(size);
+        scene().system<eng::RenderSystem>().render(backend);
+        auto count =
+            std::find_if(backend.texts.begin(), backend.texts.end(), [](const Box& b) { return b.name == "x5"; });
+        ASSERT_NE(count, backend.texts.end());
+        forEachNode(size, [&count](const eng::UiNode& n, const Box& b) {
+            if (n.object->name().starts_with("Fuel Can ")) EXPECT_FALSE(b.overlaps(*count)) << b.describe();
+        });
+    }
 }
 
 TEST_F(ScreenLayout, GameOverScreensFitEveryWindow) {

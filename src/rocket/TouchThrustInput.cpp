@@ -39,11 +39,14 @@ void TouchThrustInput::update(float) {
 
 void TouchThrustInput::pressed(const eng::PointerEvent& e) {
     std::erase_if(presses_, [&e](const Press& p) { return p.id == e.touchId; });
-    presses_.push_back({e.touchId, eng::Time::realtimeSinceStartup(), e.screenPosition, 0});
+    presses_.push_back({e.touchId, eng::Time::realtimeSinceStartup(), e.screenPosition, 0, false});
     if (!thrust) return;
     const bool wasThrusting = thrust->secondTouchDown;
     thrust->SecondTouchDown();
-    if (!wasThrusting && thrust->secondTouchDown) thrustTouch_ = e.touchId;
+    if (!wasThrusting && thrust->secondTouchDown) {
+        thrustTouch_ = e.touchId;
+        presses_.back().thrusted = true;
+    }
 }
 
 void TouchThrustInput::released(const eng::PointerEvent& e) {
@@ -59,7 +62,7 @@ bool TouchThrustInput::wasTap(const eng::PointerEvent& e) {
     presses_.erase(it);
     const float travel = std::max(press.travel, (e.screenPosition - press.from).length());
     const double held = eng::Time::realtimeSinceStartup() - press.since;
-    return held <= tapMaxSeconds && travel <= tapMaxTravel * pixelsPerCanvasUnit();
+    return !press.thrusted && held <= tapMaxSeconds && travel <= tapMaxTravel * pixelsPerCanvasUnit();
 }
 
 float TouchThrustInput::pixelsPerCanvasUnit() {

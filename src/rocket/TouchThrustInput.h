@@ -2,8 +2,8 @@
 // Binds a touch surface to the tap-then-hold thrust control on the same
 // scene object: every press is the second touch, and the release of the press
 // that started the thrust ends it (a steering thumb lifted meanwhile does
-// not); only a real tap (a short press that did not drag) is the first tap,
-// so steering swipes never arm the thrust.
+// not); only a real tap (a short press that did not drag or thrust) is the
+// first tap, so steering swipes and short bursts never arm the thrust.
 #include <optional>
 #include <vector>
 
@@ -33,6 +33,7 @@ private:
         double since;   // real time
         eng::Vec2 from; // screen pixels
         float travel;   // farthest distance from `from`, screen pixels
+        bool thrusted;  // it started the thrust: a burst, not a tap
     };
     void pressed(const eng::PointerEvent& e);
     void released(const eng::PointerEvent& e);

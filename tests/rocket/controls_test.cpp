@@ -164,13 +164,14 @@ TEST_F(Controls, OnlyTheReleaseOfTheThrustingFingerEndsTheThrust) {
     }
 }
 
-// Only a real tap arms the thrust: a press that lasted or dragged is a hold
-// or a steering swipe, and the press after it starts nothing.
+// Only a real tap arms the thrust: a press that lasted, dragged or thrusted
+// is a hold, a steering swipe or a burst, and the press after it starts nothing.
 struct GestureCase {
     const char* what;
     double holdSeconds;       // of the first gesture
     std::vector<float> moves; // horizontal finger moves during it, pixels, one per frame
     bool arms;
+    bool afterATap = false; // the gesture follows a tap, so it thrusts
 };
 
 void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.what; }
@@ -181,6 +182,7 @@ const GestureCase kGestures[] = {
     {"a long press", 0.6, {}, false},
     {"a quick swipe", 0.1, {60, 60, 60}, false},
     {"a swipe that comes back to where it began", 0.1, {80, -80}, false},
+    {"a short burst of thrust", 0.2, {}, false, true},
 };
 
 class FirstGesture : public Controls, public ::testing::WithParamInterface<GestureCase> {};
@@ -190,6 +192,7 @@ TEST_P(FirstGesture, ArmsTheThrustOnlyWhenItWasATap) {
     loadGame();
     frames(30);
     eng::Vec2 finger{540, 1300};
+    if (c.afterATap) tapAt(finger);
     engine->input().injectTouchDown(0, finger);
     for (float dx : c.moves) {
         frames(1);
@@ -199,10 +202,11 @@ TEST_P(FirstGesture, ArmsTheThrustOnlyWhenItWasATap) {
     seconds(c.holdSeconds);
     engine->input().injectTouchUp(0, finger);
     frames(1);
+    const float fuelBefore = fuel().current_fuel;
     engine->input().injectTouchDown(0, finger);
     frames(10);
     EXPECT_EQ(player().fireActive, c.arms);
-    EXPECT_EQ(fuel().current_fuel < fuel().max_fuel, c.arms);
+    EXPECT_EQ(fuel().current_fuel < fuelBefore, c.arms);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, FirstGesture, ::testing::ValuesIn(kGestures));

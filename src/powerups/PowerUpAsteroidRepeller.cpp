@@ -61,7 +61,12 @@ void PowerUpAsteroidRepeller::Activate() {
 }
 
 void PowerUpAsteroidRepeller::update(float dt) {
-    if ((gamemanager && gamemanager->pause) || !isActive) return;
+    const bool paused = gamemanager && gamemanager->pause;
+    if (paused != humMuted_) {
+        humMuted_ = paused; // the hum keeps its place in the loop and goes on after the pause
+        if (eng::AudioSource* source = hum()) source->setMuted(paused);
+    }
+    if (paused || !isActive) return;
     if (durationText) durationText->text = std::to_string(static_cast<long long>(std::ceil(duration - timer)));
     timer += dt;
     if (timer >= duration) Deactivate();

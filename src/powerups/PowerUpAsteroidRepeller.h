@@ -44,6 +44,8 @@ private:
     void setInteractable(bool on);
     void showInfo(bool shown);
     void showField(bool shown);
+
+    bool humMuted_ = false; // muted while the pause button holds the run
 };
 
 } // namespace game

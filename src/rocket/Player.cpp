@@ -151,6 +151,16 @@ void Player::updateLandingGear() {
     }
 }
 
+void Player::Pause() {
+    pause = true;
+    if (eng::AudioSource* source = audio_fire_1.get()) source->setMuted(true);
+}
+
+void Player::Resume() {
+    pause = false;
+    if (eng::AudioSource* source = audio_fire_1.get()) source->setMuted(false);
+}
+
 void Player::updateEngineSound(float dt) {
     eng::AudioSource* source = audio_fire_1.get();
     if (!source) return;

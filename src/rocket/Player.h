@@ -72,8 +72,9 @@ public:
     float Speed() const;
     void Refuel();
     void ActivateSuccessParticless();
-    void Pause() { pause = true; }
-    void Resume() { pause = false; }
+    // The engine's hum is muted while paused: the step that would fade it does not run.
+    void Pause();
+    void Resume();
     void Fire(bool active);
     void ResetLegs();
     void DeployLegs();

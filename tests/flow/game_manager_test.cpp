@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "flow/GameOverUIManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "powerups/PowerUpAsteroidRepeller.h"
 #include "rocket/CustomDragRotate.h"
 #include "scenes/tuning/RocketTuning.h"
 
@@ -166,6 +169,35 @@ TEST_F(Run, ThePauseButtonPausesAndResumeGoesOnEachPauseRewritesTheSave) {
     EXPECT_EQ(saved()->cubes, 7);
     gm().PauseGameSwitch();
     EXPECT_TRUE(running());
+}
+
+// A paused run is quiet: the engine and the repeller's hum are muted, not
+// stopped, and go on where they were after the pause.
+TEST_F(Run, APauseMutesTheEngineAndTheRepellerHumAndResumeBringsThemBack) {
+    loadGame();
+    frames(20);
+    auto& repeller = *rocketObject->getComponentInChildren<game::PowerUpAsteroidRepeller>(true);
+    repeller.Enable();
+    repeller.Activate();
+    engine->input().injectKey(eng::Key::Space, true);
+    seconds(0.5);
+    eng::AudioSource& engineSound = *rocketObject->getComponent<eng::AudioSource>();
+    eng::AudioSource& hum = *scene().find("PowerUps")->getComponent<eng::AudioSource>();
+    ASSERT_TRUE(engineSound.isPlaying());
+    ASSERT_TRUE(hum.isPlaying());
+
+    tap(*scene().find("Pause Button"));
+    frames(2);
+    for (eng::AudioSource* sound : {&engineSound, &hum}) {
+        EXPECT_TRUE(sound->muted());
+        EXPECT_TRUE(sound->isPlaying()) << "kept, to go on after the pause";
+    }
+    tap(*scene().find("Resume Button"));
+    frames(2);
+    EXPECT_FALSE(engineSound.muted());
+    EXPECT_FALSE(hum.muted());
+    EXPECT_EQ(engineSound.volume(), player().maxVolume) << "Space is still held";
+    engine->input().injectKey(eng::Key::Space, false);
 }
 
 TEST_F(Run, GoingToTheMenuWhilePausedRestoresTheTimeScaleBeforeTheMenuLoads) {

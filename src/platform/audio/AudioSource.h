@@ -18,6 +18,8 @@ public:
 
     void setVolume(float volume) { voice_.setVolume(volume); }
     float volume() const { return voice_.volume(); }
+    void setMuted(bool muted) { voice_.setMuted(muted); }
+    bool muted() const { return voice_.muted(); }
     void setPitch(float pitch) { voice_.setPitch(pitch); }
     float pitch() const { return voice_.pitch(); }
     void setLoop(bool loop) { voice_.setLoop(loop); }

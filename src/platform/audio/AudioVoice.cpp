@@ -35,6 +35,7 @@ void AudioVoice::release() {
 void AudioVoice::takeFrom(AudioVoice& other) {
     clip_ = std::exchange(other.clip_, nullptr);
     volume_ = other.volume_;
+    muted_ = other.muted_;
     pitch_ = other.pitch_;
     loop_ = other.loop_;
     slot_ = std::exchange(other.slot_, -1);
@@ -55,7 +56,12 @@ void AudioVoice::setClip(const AudioClip* clip) {
 
 void AudioVoice::setVolume(float volume) {
     volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    if (slot_ >= 0) alSourcef(AudioBackend::sourceId(slot_), AL_GAIN, volume_);
+    if (slot_ >= 0) alSourcef(AudioBackend::sourceId(slot_), AL_GAIN, gain());
+}
+
+void AudioVoice::setMuted(bool muted) {
+    muted_ = muted;
+    if (slot_ >= 0) alSourcef(AudioBackend::sourceId(slot_), AL_GAIN, gain());
 }
 
 void AudioVoice::setPitch(float pitch) {
@@ -99,7 +105,7 @@ bool AudioVoice::isPlaying() const {
 void AudioVoice::applyAll() const {
     const ALuint source = AudioBackend::sourceId(slot_);
     alSourcei(source, AL_BUFFER, clip_ ? clip_->buffer() : 0);
-    alSourcef(source, AL_GAIN, volume_);
+    alSourcef(source, AL_GAIN, gain());
     alSourcef(source, AL_PITCH, pitch_);
     alSourcei(source, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
 }

@@ -28,6 +28,9 @@ public:
 
     void setVolume(float volume); // 0 … 1, clamped
     float volume() const { return volume_; }
+    // Silent while muted, playing on as before and keeping its volume.
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
     void setPitch(float pitch); // 0.1 … 3, clamped; 1 = as recorded, 2 = an octave up and twice as fast
     float pitch() const { return pitch_; }
     void setLoop(bool loop);
@@ -46,12 +49,14 @@ private:
     void release();
     void takeFrom(AudioVoice& other);
     void applyAll() const;
+    float gain() const { return muted_ ? 0.0f : volume_; }
     void onClipDestroyed();
     void onClipMoved(const AudioClip* to) { clip_ = to; }
     void loseSource(); // the device took the source back
 
     const AudioClip* clip_ = nullptr;
     float volume_ = 1.0f;
+    bool muted_ = false;
     float pitch_ = 1.0f;
     bool loop_ = false;
     int slot_ = -1;

@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium as a player on a phone would:
 // taps PLAY, taps then holds to fire, drags to turn, crashes, sees the
-// game-over screens, reloads and finds what was saved. It reads the game's
+// game-over screens, reloads and finds what was saved, and hides the page
+// to find the run paused and the sound stopped. It reads the game's
 // state from the same JSON report the desktop writes with --report.
 //   node web/browser-test.mjs [site-dir]      (default: build/web/site)
 // SKYHOP_SHOTS=dir also saves screenshots of the menu, a run and the game over.
@@ -227,11 +228,9 @@ async function main() {
     const deaths = (s) => s.total_deaths_platform + s.total_deaths_asteroids + s.total_deaths_moon + s.total_run_out_of_fuel;
     check(deaths(kept.stats) >= 1, 'the crash is counted', JSON.stringify(kept.stats));
 
-    // The player switches to another app and back (the page hidden, then
-    // shown), then reloads: the saves come back from IndexedDB.
-    await setHidden(page, true);
-    await setHidden(page, false);
-    await page.evaluate(() => window.skyhop.skyhopSaved());
+    // The player reloads at once. The crash is counted after the game-over
+    // save, so only the save made as the page goes away keeps it: IndexedDB
+    // cannot finish a write then, the localStorage copy can.
     await loadGame(page, url);
     r = await waitFor(page, (r) => r.frames > 10, 10000);
     check(r && r.scene === 'Menu', 'the reloaded page opens on the menu');
@@ -247,6 +246,20 @@ async function main() {
       `best ${kept.best} cubes ${kept.cubes} -> best ${r && r.game.run.bestScore} cubes ${r && r.game.run.cubes}`);
     await sleep(500);
     check(!(await whereIs(page, 'Tutorial Close Button')), 'the tutorial, once closed, does not come back');
+
+    // The player switches to another app: the page is hidden, the run
+    // pauses, the sound stops; back again, the sound comes back.
+    const audioState = () => page.evaluate(() => window.skyhopAudioState());
+    const audioPlaying = await audioState();
+    await setHidden(page, true);
+    await sleep(300);
+    const audioHidden = await audioState();
+    r = await report(page);
+    await setHidden(page, false);
+    await sleep(300);
+    check(audioPlaying === 'running' && audioHidden === 'suspended' && (await audioState()) === 'running',
+      'a hidden page is silent and its sound comes back when it is shown', `${audioPlaying} -> ${audioHidden}`);
+    check(r && r.game.run.state === 'paused', 'a hidden page pauses the run', r && r.game.run.state);
 
     const errors = logs.filter((l) => /page error|abort|exception|RuntimeError/i.test(l));
     check(errors.length === 0, 'no script errors', errors.join(' | '));

@@ -63,9 +63,10 @@ IconButton iconButton(eng::Scene& scene, eng::GameObject& parent, const std::str
     const float h = place.size.y;
     eng::Image& image = ui::picture(scene, b.gameObject(), name + " Icon",
                                     {{0, 0.5f}, {h * 0.55f, 0}, {h * 0.5f, h * 0.5f}}, std::move(icon));
+    // A size every caption of the menu fits at, so neighbouring buttons match.
     eng::Text& label =
-        ui::label(scene, b.gameObject(), name + " Label", {{0.5f, 0.5f}, {h * 0.4f, 4}, {place.size.x - h * 1.3f, h}},
-                  caption, h * 0.4f, p::textLight);
+        ui::label(scene, b.gameObject(), name + " Label", {{0.5f, 0.5f}, {h * 0.35f, 4}, {place.size.x - h * 1.1f, h}},
+                  caption, h * 0.36f, p::textLight);
     label.shrinkToFit = true;
     return {b, image};
 }

@@ -35,6 +35,11 @@ void MenuManager::UpdateVolumeSlider() {
 
 void MenuManager::SaveSettings() {
     if (DataManager* data = scene().findObjectOfType<DataManager>()) data->SaveData();
+    savedVolume_ = eng::AudioDevice::masterVolume();
+}
+
+void MenuManager::saveChangedVolume() {
+    if (eng::AudioDevice::masterVolume() != savedVolume_) SaveSettings();
 }
 
 void MenuManager::VolumeSliderPressed() {
@@ -51,11 +56,12 @@ eng::Routine MenuManager::FinishVolumeChange() {
 }
 
 void MenuManager::onApplicationPause(bool paused) {
-    if (paused) SaveSettings();
+    if (paused) saveChangedVolume();
 }
 
 // The slider's set-up: it starts at the master volume, before its first frame pushes it back.
 void MenuManager::start() {
+    savedVolume_ = eng::AudioDevice::masterVolume(); // as the save file holds it, or the default
     UpdateVolumeSlider();
     const DataManager* data = scene().findObjectOfType<DataManager>();
     if (data && data->isRocketRotationClockWise) startRoutine(ShowStoredDirection());

@@ -46,8 +46,15 @@ public:
     eng::Routine ShowStoredDirection();
     eng::Routine FinishVolumeChange();
     void onApplicationPause(bool paused) override;
-    void onApplicationQuit() override { SaveSettings(); }
+    void onApplicationQuit() override { saveChangedVolume(); }
     void writeReport(nlohmann::json& game) const override;
+
+private:
+    // A volume still being dragged when the launch ends or goes to the
+    // background is saved then; otherwise nothing is written, so a player who
+    // only looked at the menu still has no save file.
+    void saveChangedVolume();
+    float savedVolume_ = 1;
 };
 
 } // namespace game

@@ -201,6 +201,26 @@ TEST_F(MainMenu, VolumeSliderIsHeardAtOnceShownAsPercentAndKeptForTheNextLaunch)
     EXPECT_FLOAT_EQ(menuReport()["volume"].get<float>(), value);
 }
 
+// The save file comes with the first run or setting: a launch that only
+// looked at the menu leaves none, one that quits mid-drag keeps the volume.
+TEST_F(MainMenu, QuittingWritesASaveOnlyForAVolumeNotYetSaved) {
+    loadMenu();
+    engine->notifyPause(true);
+    engine->notifyPause(false);
+    engine->notifyQuit();
+    EXPECT_FALSE(saved()) << "nothing changed, yet a save file was written";
+
+    // The next launch goes to the background with the slider held.
+    engine.reset();
+    engine = std::make_unique<eng::Engine>();
+    scenes::registerScenes(*engine);
+    loadMenu();
+    the<game::AudioManager>().SetVolume(0.4f); // as the held slider sets it
+    engine->notifyPause(true);
+    ASSERT_TRUE(saved());
+    EXPECT_FLOAT_EQ(saved()->master_volume, 0.4f);
+}
+
 TEST_F(MainMenu, StatisticsPanelShowsTheSaveFile) {
     loadMenu();
     EXPECT_EQ(text("Statistics Panel", "total_cubes Value").text, "0");

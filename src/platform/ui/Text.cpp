@@ -38,8 +38,9 @@ std::string Text::wrapAt(RenderBackend& backend, float size, float width) const 
 
 void Text::relayout(RenderBackend& backend, Vec2 rect) {
     if (keyText_ == text && keyFont_ == fontSize && keyMin_ == minFontSize && keyRect_ == rect && keyWrap_ == wrap &&
-        keyShrink_ == shrinkToFit)
+        keyShrink_ == shrinkToFit && keyBackend_ == &backend)
         return;
+    keyBackend_ = &backend;
     keyText_ = text;
     keyFont_ = fontSize;
     keyMin_ = minFontSize;

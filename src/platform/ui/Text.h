@@ -36,6 +36,9 @@ private:
     float keyFont_ = -1, keyMin_ = -1;
     Vec2 keyRect_{-1, -1};
     bool keyWrap_ = false, keyShrink_ = false;
+    // Backends measure differently (a headless run's estimate, then the real
+    // font for its screenshot): a layout holds only for the one it was made with.
+    const RenderBackend* keyBackend_ = nullptr;
 };
 
 } // namespace eng

@@ -202,6 +202,18 @@ TEST_F(HudPopups, ACrashOnAShopAndBonusPlatformTakesItsButtonsAndMessagesAway) {
     seconds(1.2);
     EXPECT_TRUE(shopButtonHidden());
     EXPECT_FALSE(ui().IsBonusButtonActive());
+
+    // A continue (the ad's reward, offered after the title) sets the rocket
+    // back down on the platform: its buttons come back.
+    seconds(3);
+    tap(object("Tap To Continue"));
+    ASSERT_TRUE(scene().find("Continue Panel"));
+    gm().ContinueGame();
+    seconds(2.5);
+    EXPECT_TRUE(shopButtonShown());
+    EXPECT_TRUE(ui().IsBonusButtonActive());
+    tap(object("Shop Button"));
+    EXPECT_TRUE(shop().shop->activeSelf());
 }
 
 TEST_F(HudPopups, FreeFuelRisesGrowsThenFadesAndGoes) {

@@ -9,12 +9,14 @@
 namespace game {
 
 void KeyPressesButton::update(float) {
-    eng::Button* b = button.get();
-    if (!b || !b->interactable || !b->gameObject().activeInHierarchy()) return;
     using eng::Input;
-    if ((Input::keyReleased(eng::Key::Return) || Input::keyReleased(eng::Key::Space)) && reachable(*b) &&
-        takeConfirmKey())
-        b->onClick.invoke();
+    if (!Input::keyReleased(eng::Key::Return) && !Input::keyReleased(eng::Key::Space)) return;
+    for (const eng::Ref<eng::Button>& candidate : {button, fallback}) {
+        eng::Button* b = candidate.get();
+        if (!b || !b->interactable || !b->gameObject().activeInHierarchy() || !reachable(*b)) continue;
+        if (takeConfirmKey()) b->onClick.invoke();
+        return;
+    }
 }
 
 bool KeyPressesButton::takeConfirmKey() {

@@ -14,7 +14,8 @@ namespace game {
 
 class KeyPressesButton : public eng::Component {
 public:
-    eng::Ref<eng::Button> button; // editor-set
+    eng::Ref<eng::Button> button;   // editor-set
+    eng::Ref<eng::Button> fallback; // editor-set, optional: pressed instead while `button` cannot be
 
     void update(float dt) override;
 

@@ -28,7 +28,8 @@ void RunShortcuts::update(float) {
     }
     // On the release, as a tap ends: the next panel must not take the same
     // press, and a new run must not start with Space held (firing the engine).
-    if (onFinalPanel && KeyPressesButton::takeConfirmKey()) gm->ResetGame();
+    // A key on the final panel waits out its first moment as a tap does.
+    if (onFinalPanel && KeyPressesButton::takeConfirmKey()) screens->TapOnFinalPanel();
     if (!paused && screens && screens->TapLayerShown() && KeyPressesButton::takeConfirmKey()) screens->TapToContinue();
 }
 

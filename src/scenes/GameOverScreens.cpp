@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameOverUIManager.h"
+#include "flow/KeyPressesButton.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -62,6 +63,10 @@ void addContinuePanel(eng::Scene& scene, eng::GameObject& canvas, game::GameMana
     addAdReadyHint(scene, watch, cardObj, {{0.5f, 0.5f}, {0, -72}, {800, 48}});
     eng::Button& reset = ui::button(scene, cardObj, "Continue Reset Button", {{0.5f, 0.5f}, {0, -200}, {640, 130}},
                                     "Restart", p::buttonBlue, [&gm] { gm.ResetGame(); });
+    // Enter or Space: the video, or "Restart" while no video can be watched.
+    auto& keys = cardObj.addComponent<game::KeyPressesButton>();
+    keys.button = &watch;
+    keys.fallback = &reset;
     screens.panel_continue = modal.layer;
     screens.button_continue_panel_reset = &reset;
 }

@@ -8,6 +8,7 @@
 
 #include "flow/GameOverUIManager.h"
 #include "persistence/SaveSystem.h"
+#include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -227,7 +228,8 @@ TEST_F(GameOverScreens, TheFinalPanelShowsTheBestScoreAndANewBest) {
 // that opened the panel is not taken for a second one.
 struct WayOut {
     const char* what;
-    char how; // t tap on the score, T the same within the panel's first moment, S Space, E Enter, X Esc, M menu button
+    char how;          // t tap on the score, T the same within the panel's first moment, S Space, E Enter, e the same
+                       // within the first moment, X Esc, M menu button
     const char* scene; // where the player is then; null: still on the panel
 };
 
@@ -238,6 +240,7 @@ const WayOut kWaysOut[] = {
     {"a tap as the panel opens", 'T', nullptr},
     {"Space", 'S', "Game"},
     {"Enter", 'E', "Game"},
+    {"Enter as the panel opens", 'e', nullptr},
     {"Esc", 'X', "Menu"},
     {"the menu button", 'M', "Menu"},
 };
@@ -277,6 +280,27 @@ TEST_F(GameOverScreens, SpaceOrEnterGoOnFromTheTapLayerAndResumeAPause) {
     EXPECT_TRUE(run) << "the same press did not also start a new run";
 }
 
+// A keyboard player on the continue offer: Enter watches the video, and
+// while no video can be watched it is "Restart", once that has unlocked.
+TEST_F(GameOverScreens, OnTheContinueOfferEnterWatchesTheVideoOrElseRestarts) {
+    for (bool videoReady : {false, true}) {
+        SCOPED_TRACE(videoReady ? "a video is ready" : "no video to watch");
+        eng::LocalAdsSettings ads = quickAds();
+        ads.noFill = !videoReady;
+        eng::AdService::shared().overrideSettings(ads);
+        loadGame();
+        gm().AddScore(1);
+        crashAndTap();
+        ASSERT_TRUE(continueShown());
+        seconds(1.1); // the restart unlocks
+        eng::Ref<game::GameManager> run = &gm();
+        pressKey(eng::Key::Return);
+        frames(2);
+        EXPECT_EQ(eng::AdService::shared().adShowing(), videoReady);
+        EXPECT_EQ(bool(run), videoReady) << "a restart starts a new run";
+    }
+}
+
 class FinalPanelWayOut : public GameOverScreens, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(FinalPanelWayOut, TakesOneTapOrKey) {
@@ -285,7 +309,7 @@ TEST_P(FinalPanelWayOut, TakesOneTapOrKey) {
     crashAndTap(); // score 0: the final panel
     ASSERT_TRUE(finalShown());
     eng::Ref<game::GameManager> run = &gm();
-    if (c.how != 'T') seconds(0.6);
+    if (c.how != 'T' && c.how != 'e') seconds(0.6);
     auto press = [this](eng::Key k) { pressKey(k); };
     switch (c.how) {
     case 't':
@@ -296,6 +320,7 @@ TEST_P(FinalPanelWayOut, TakesOneTapOrKey) {
         press(eng::Key::Space);
         break;
     case 'E':
+    case 'e':
         press(eng::Key::Return);
         break;
     case 'X':

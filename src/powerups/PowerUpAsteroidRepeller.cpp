@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "powerups/PowerUpButton.h"
@@ -61,12 +62,13 @@ void PowerUpAsteroidRepeller::Activate() {
 }
 
 void PowerUpAsteroidRepeller::update(float dt) {
-    const bool paused = gamemanager && gamemanager->pause;
-    if (paused != humMuted_) {
-        humMuted_ = paused; // the hum keeps its place in the loop and goes on after the pause
-        if (eng::AudioSource* source = hum()) source->setMuted(paused);
+    // Quiet whenever the run stands still (any pause, the shop, an ad); the
+    // hum keeps its place in the loop and goes on after.
+    if (const bool still = eng::Time::timeScale() == 0; still != humMuted_) {
+        humMuted_ = still;
+        if (eng::AudioSource* source = hum()) source->setMuted(still);
     }
-    if (paused || !isActive) return;
+    if ((gamemanager && gamemanager->pause) || !isActive) return;
     if (durationText) durationText->text = std::to_string(static_cast<long long>(std::ceil(duration - timer)));
     timer += dt;
     if (timer >= duration) Deactivate();

@@ -45,7 +45,7 @@ private:
     void showInfo(bool shown);
     void showField(bool shown);
 
-    bool humMuted_ = false; // muted while the pause button holds the run
+    bool humMuted_ = false; // muted while the run stands still
 };
 
 } // namespace game

@@ -25,6 +25,7 @@ eng::GameObject& addBonusButton(eng::Scene& scene, eng::GameObject& canvas, game
                                 game::GameManager& gm) {
     eng::Button& button = ui::button(scene, canvas, "Bonus Button", {{0, 1}, {125, -270}, {190, 190}}, "",
                                      p::buttonBlue, [&ui, &sponsors, &rewarded, &gm, &scene] {
+                                         if (gm.isGameOver) return; // it shrinks away as the run ends
                                          sponsors.FindCurrentPlatform();
                                          if (!rewarded.IsUnavailable()) {
                                              ui.ShowWatchAdScreen();

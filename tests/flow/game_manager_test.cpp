@@ -197,6 +197,12 @@ TEST_F(Run, APauseMutesTheEngineAndTheRepellerHumAndResumeBringsThemBack) {
     EXPECT_FALSE(engineSound.muted());
     EXPECT_FALSE(hum.muted());
     EXPECT_EQ(engineSound.volume(), player().maxVolume) << "Space is still held";
+
+    // Sent to the background, the run pauses without the pause button's flag: quiet all the same.
+    engine->notifyPause(true);
+    frames(2);
+    EXPECT_TRUE(engineSound.muted());
+    EXPECT_TRUE(hum.muted());
     engine->input().injectKey(eng::Key::Space, false);
 }
 

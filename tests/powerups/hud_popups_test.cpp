@@ -184,7 +184,6 @@ TEST_F(HudPopups, TheShopButtonFinishesItsSlideWhileTheShopIsOpen) {
 // takes the platform's buttons and the messages in flight away instead.
 TEST_F(HudPopups, ACrashOnAShopAndBonusPlatformTakesItsButtonsAndMessagesAway) {
     startGame(0);
-    bonusButton();
     game::Platform& platform = restOnShopPlatform();
     platform.isBonus = true;
     seconds(1.2);
@@ -197,7 +196,9 @@ TEST_F(HudPopups, ACrashOnAShopAndBonusPlatformTakesItsButtonsAndMessagesAway) {
     crashRocket();
     frames(1);
     EXPECT_TRUE(messages().empty()) << "the message stayed among the game-over lines";
-    tap(object("Shop Button")); // still on its way out
+    tap(object("Bonus Button")); // both still on their way out
+    EXPECT_FALSE(ui().watch_AD_screen->activeSelf()) << "the bonus offer opened over the game-over screens";
+    tap(object("Shop Button"));
     EXPECT_FALSE(shop().shop->activeSelf()) << "the shop opened over the game-over screens";
     seconds(1.2);
     EXPECT_TRUE(shopButtonHidden());

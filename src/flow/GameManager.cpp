@@ -96,6 +96,10 @@ void GameManager::ContinueGame() {
     IsContinueUsed = true;
     if (gameOverUIManager) gameOverUIManager->Deactivate();
     if (platformManager) platformManager->RespawnRocketOnNextPlatform();
+    // A rock that drifted onto the platform meanwhile would end the run the
+    // player has just watched a video for.
+    if (asteroidManager && rocket)
+        asteroidManager->DestroyAsteroidsNear(rocket->transform().position().xy(), continueClearance);
     if (rocket) rocket->setActive(true);
     // The crash's motion would destroy the rocket again on its first step.
     if (rocket)

@@ -31,9 +31,10 @@ class AdsManager;
 class GameManager : public eng::Component {
 public:
     bool pause = false;
-    float chanceForShop = 0;    // editor-set
-    float chanceForSponsor = 0; // editor-set
-    eng::Template rocketPrefab; // editor-set
+    float chanceForShop = 0;     // editor-set
+    float chanceForSponsor = 0;  // editor-set
+    float continueClearance = 0; // editor-set: rocks this near the rocket go on a continue
+    eng::Template rocketPrefab;  // editor-set
     eng::Ref<eng::GameObject> rocket;
     eng::Ref<eng::GameObject> spawn;               // editor-set
     eng::Ref<GameOverUIManager> gameOverUIManager; // editor-set

@@ -134,6 +134,15 @@ void AsteroidManager::DestroyAsteroid(eng::GameObject& asteroid) {
     scene().destroy(root);
 }
 
+void AsteroidManager::DestroyAsteroidsNear(eng::Vec2 at, float radius) {
+    const std::vector<eng::Ref<eng::GameObject>> live = list; // DestroyAsteroid edits the list
+    for (const eng::Ref<eng::GameObject>& ref : live)
+        if (eng::GameObject* a = ref.get(); a && (a->transform().position().xy() - at).length() <= radius) {
+            a->setActive(false); // out of the physics now: the destroy itself waits for the frame's end
+            DestroyAsteroid(*a);
+        }
+}
+
 bool AsteroidManager::insideArea(const eng::GameObject& asteroid) const {
     auto* area = gameObject().getComponent<eng::Collider>();
     if (!area || !area->hasShape()) return true; // no area: nothing ever leaves it

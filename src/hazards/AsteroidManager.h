@@ -55,6 +55,8 @@ public:
     // Marks the asteroid destroyed, takes it out of `list` and destroys it; it
     // explodes when the caller set its `enableExplosion` first.
     void DestroyAsteroid(eng::GameObject& asteroid);
+    // Destroys every asteroid whose centre lies within `radius` of `at`.
+    void DestroyAsteroidsNear(eng::Vec2 at, float radius);
     const std::vector<eng::Ref<eng::GameObject>>& GetList() const { return list; }
     void AddMaxAsteroidCount(int value) { count_asteroids_max += value; }
     void SetMaxAsteroidCount(int value) { count_asteroids_max = value; }

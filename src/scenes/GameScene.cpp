@@ -43,6 +43,7 @@ void addGameManager(eng::Scene& scene, GameSceneParts& parts) {
     const auto& t = tuning::flow;
     gm.chanceForShop = t.chanceForShop;
     gm.chanceForSponsor = t.chanceForSponsor;
+    gm.continueClearance = t.continueClearance;
     gm.rocketPrefab = rocketTemplate();
     gmObj.addComponent<game::RunShortcuts>().manager = &gm;
     parts.gameManagerObject = &gmObj;

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "flow/GameOverUIManager.h"
+#include "hazards/AsteroidManager.h"
 #include "persistence/SaveSystem.h"
 #include "platform/services/AdService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "scenes/HazardScene.h"
+#include "world/Platform.h"
+#include "world/PlatformManager.h"
 
 namespace {
 
@@ -105,6 +109,38 @@ TEST_F(GameOverScreens, ARunThatScoredIsOfferedAContinueWhoseRestartIsLockedForA
     frames(1);
     EXPECT_FALSE(run) << "the restart button starts a new run";
     EXPECT_EQ(engine->activeSceneName(), "Game");
+}
+
+// A rock that drifted onto the platform meanwhile goes with the continue,
+// so the rocket is not set down into it; rocks farther off stay.
+TEST_F(GameOverScreens, AContinueClearsTheRocksAroundThePlatformItSetsTheRocketOn) {
+    loadGame();
+    game::PlatformManager& generator = the<game::PlatformManager>();
+    game::Platform* platform = game::platformOfRoot(*generator.platforms.front());
+    generator.RespawnRocketOnNextPlatform(); // set down on the first platform: a landing
+    ASSERT_TRUE(runUntil([platform] { return platform->complete; }, 5));
+    crashAndTap();
+    ASSERT_TRUE(continueShown());
+    game::AsteroidManager& asteroids = the<game::AsteroidManager>();
+    asteroids.disabled = true; // only the two rocks below
+    const eng::Transform* point = generator.FindCurrentPlatformSpawnPoint();
+    ASSERT_TRUE(point);
+    auto rockAt = [&](eng::Vec2 offset) {
+        eng::GameObject& a = scene().instantiate(scenes::asteroidTemplate(3), {point->position().xy() + offset, 0});
+        asteroids.list.emplace_back(&a);
+        return eng::Ref<eng::GameObject>(&a);
+    };
+    eng::Ref<eng::GameObject> onThePlatform = rockAt({0.5f, 0.8f});
+    eng::Ref<eng::GameObject> farOff = rockAt({0, 3 * gm().continueClearance});
+    frames(1);
+
+    gm().ContinueGame();
+    gm().Resume();
+    frames(2);
+    EXPECT_FALSE(onThePlatform) << "the rock on the platform is still there";
+    EXPECT_TRUE(farOff);
+    seconds(2);
+    EXPECT_TRUE(rocketAlive());
 }
 
 TEST_F(GameOverScreens, AfterTheOneContinueTheNextCrashGetsTheFinalPanel) {

@@ -20,9 +20,13 @@ void UImanager::setShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
+void UImanager::cancel(eng::RoutineHandle& pendingHide) {
+    if (pendingHide) stopRoutine(pendingHide);
+    pendingHide = 0;
+}
+
 void UImanager::ShowBonusButton() {
-    if (delayBonusHideCoroutine) stopRoutine(delayBonusHideCoroutine);
-    delayBonusHideCoroutine = 0;
+    cancel(delayBonusHideCoroutine);
     if (!bonus_button) return;
     bonus_button->setActive(true);
     bonus_button->transform().setLocalScale({0, 0, 0});
@@ -54,8 +58,7 @@ eng::Routine UImanager::deactivateBonusLater() {
 bool UImanager::IsBonusButtonActive() const { return shown(bonus_button); }
 
 void UImanager::ShowShopButton() {
-    if (delayShopButtonCoroutine) stopRoutine(delayShopButtonCoroutine);
-    delayShopButtonCoroutine = 0;
+    cancel(delayShopButtonCoroutine);
     if (shop_manager) shop_manager->ShowButton();
 }
 
@@ -68,12 +71,10 @@ eng::Routine UImanager::delayShopButtonHide() {
 }
 
 void UImanager::HidePlatformButtonsNow() {
-    if (delayShopButtonCoroutine) stopRoutine(delayShopButtonCoroutine);
-    delayShopButtonCoroutine = 0;
+    cancel(delayShopButtonCoroutine);
     if (shop_manager) shop_manager->HideButton();
     if (!IsBonusButtonActive()) return;
-    if (delayBonusHideCoroutine) stopRoutine(delayBonusHideCoroutine);
-    delayBonusHideCoroutine = 0;
+    cancel(delayBonusHideCoroutine);
     shrinkBonusButton();
 }
 

@@ -44,6 +44,8 @@ public:
 
 private:
     static void setShown(const eng::Ref<eng::GameObject>& object, bool shown);
+    // Stops a pending delayed hide and forgets its handle.
+    void cancel(eng::RoutineHandle& pendingHide);
     eng::Routine delayBonusHide();
     void shrinkBonusButton();
     eng::Routine deactivateBonusLater();

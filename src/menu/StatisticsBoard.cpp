@@ -1,7 +1,6 @@
 #include "menu/StatisticsBoard.h"
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "persistence/SaveSystem.h"
@@ -39,9 +38,7 @@ const char* StatisticsBoard::counterTitle(const char* field) {
 
 void StatisticsBoard::Refresh() {
     // No file yet is a new player, not a fault: the managers have said so in the log already.
-    std::error_code ec;
-    const bool hasFile = std::filesystem::exists(SaveSystem::path(), ec);
-    const std::optional<GameData> record = hasFile ? SaveSystem::LoadGameData() : std::nullopt;
+    const std::optional<GameData> record = SaveSystem::anySaveExists() ? SaveSystem::LoadGameData() : std::nullopt;
     const GameData data = record ? record->GetData() : GameData{};
 
     for (const eng::Ref<eng::Text>& label : best_score)

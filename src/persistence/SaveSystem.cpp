@@ -1,5 +1,7 @@
 #include "persistence/SaveSystem.h"
 
+#include <filesystem>
+
 #include "persistence/DataManager.h"
 #include "persistence/GameDataCodec.h"
 #include "platform/core/Log.h"
@@ -142,10 +144,18 @@ std::optional<GameData> SaveSystem::LoadGameData() {
     const std::string file = path();
     if (const std::optional<UnsavedRecord>& pending = unsaved(); pending && pending->file == file) return pending->data;
     SaveFileContent main = readSaveFile(file);
+    const std::string backup = file + backupSuffix;
     switch (main.kind) {
-    case SaveFileContent::Kind::Missing:
+    case SaveFileContent::Kind::Missing: {
         eng::Log::error("Save file not found in " + file);
-        return std::nullopt;
+        // A data.dat lost beside a good backup is not a new player: what they earned loads from the
+        // backup, and the next save writes data.dat again without touching it.
+        SaveFileContent previous = readSaveFile(backup);
+        if (previous.kind != SaveFileContent::Kind::Record) return std::nullopt;
+        warnOfDamage("Save file missing in " + file + "; loaded the previous save from " + backup + " instead", main);
+        reportIgnoredMembers(backup, previous);
+        return std::move(previous.data);
+    }
     case SaveFileContent::Kind::OtherClass:
         return std::nullopt;
     case SaveFileContent::Kind::Record:
@@ -155,7 +165,6 @@ std::optional<GameData> SaveSystem::LoadGameData() {
         break;
     }
 
-    const std::string backup = file + backupSuffix;
     SaveFileContent previous = readSaveFile(backup);
     switch (previous.kind) {
     case SaveFileContent::Kind::Missing:
@@ -171,6 +180,11 @@ std::optional<GameData> SaveSystem::LoadGameData() {
     }
     warnOfDamage(main.problem + "; the backup " + backup + " does not load either", main);
     return std::nullopt;
+}
+
+bool SaveSystem::anySaveExists() {
+    std::error_code ec;
+    return std::filesystem::exists(path(), ec) || std::filesystem::exists(backupPath(), ec);
 }
 
 void SaveSystem::removeStaleTemporaryFiles() { eng::WholeFile::removeStaleTemporaryFiles(path()); }

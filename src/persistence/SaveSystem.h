@@ -5,7 +5,7 @@
 // What the player earned is never overwritten unseen: each save first copies
 // the file it replaces to "data.dat.backup" when that file holds a good
 // record, or keeps it aside as "data.dat.damaged" when it does not load. A
-// damaged "data.dat" loads from the backup instead, with a warning.
+// damaged or missing "data.dat" loads from the backup instead, with a warning.
 #include "persistence/GameData.h"
 
 #include <cstddef>
@@ -38,10 +38,12 @@ public:
 
     // The record in the file, or none when there is no file ("Save file not
     // found in <path>", an error line) or when it holds an object of another
-    // class (no line). A damaged or unreadable file gives the backup's record
-    // when there is a good one; either way one warning says what happened,
-    // once per launch for the same damage.
+    // class (no line). A missing, damaged or unreadable file gives the
+    // backup's record when there is a good one; one warning says what
+    // happened, once per launch for the same damage.
     static std::optional<GameData> LoadGameData();
+    // Whether data.dat or its backup is there: a player with neither is new.
+    static bool anySaveExists();
 
     // Removes temporary files that saves cut short by a kill left behind.
     static void removeStaleTemporaryFiles();

@@ -64,7 +64,8 @@ TEST_F(AnalyticsTest, LeavingARunWritesGameOverWithSixParametersInOrder) {
     for (const Exit& e : exits) {
         SCOPED_TRACE(e.how);
         std::filesystem::remove(eng::AnalyticsEventLog::path());
-        std::filesystem::remove(savePath()); // each exit from a first launch
+        std::filesystem::remove(savePath()); // each exit from a first launch: no save, no backup
+        std::filesystem::remove(savePath() + ".backup");
         newLaunch();
         start("Game");
         GameManager& run = the<GameManager>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "../support/GameFixture.h"
 #include "app/Report.h"
@@ -253,6 +254,20 @@ TEST_F(MainMenu, StatisticsPanelShowsTheSaveFile) {
         EXPECT_EQ(text("Statistics Panel", std::string(field) + " Value").text, value) << field;
         EXPECT_NE(text("Statistics Panel", std::string(field) + " Title").text, field) << "a readable name";
     }
+    EXPECT_FALSE(at("Statistics Panel", "No Record Hint").activeSelf());
+}
+
+TEST_F(MainMenu, APlayerWhoseSaveFileWentMissingStillSeesTheirRecord) {
+    game::GameData first;
+    first.highScore = 9;
+    first.total_cubes = 63;
+    first.master_volume = 1;
+    saveRecord(first);
+    saveRecord(first); // the second save keeps the first as the backup
+    std::filesystem::remove(game::SaveSystem::path());
+    loadMenu();
+    EXPECT_EQ(text("Main Panel", "Best Value").text, "9");
+    EXPECT_EQ(text("Statistics Panel", "total_cubes Value").text, "63");
     EXPECT_FALSE(at("Statistics Panel", "No Record Hint").activeSelf());
 }
 

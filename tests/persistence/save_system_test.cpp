@@ -157,6 +157,38 @@ TEST_F(SaveSystemTest, ADamagedFileLoadsThePreviousSaveWithAWarning) {
     EXPECT_TRUE(log.contains("the backup " + SaveSystem::backupPath() + " does not load either"));
 }
 
+TEST_F(SaveSystemTest, ALostFileLoadsThePreviousSaveAndTheNextSaveKeepsIt) {
+    GameData older = sampleRecord(), newer = sampleRecord();
+    older.highScore = 30;
+    newer.highScore = 31;
+    ASSERT_TRUE(SaveSystem::SaveData(older));
+    ASSERT_TRUE(SaveSystem::SaveData(newer));
+    fs::remove(saveFile());
+    EXPECT_TRUE(SaveSystem::anySaveExists());
+
+    LogCapture log;
+    for (int reader = 0; reader < 2; ++reader) {
+        const std::optional<GameData> loaded = SaveSystem::LoadGameData();
+        ASSERT_TRUE(loaded.has_value());
+        EXPECT_EQ(*loaded, older);
+    }
+    EXPECT_TRUE(log.contains("Save file not found in " + saveFile()));
+    EXPECT_TRUE(log.contains("Save file missing in " + saveFile() + "; loaded the previous save from " +
+                             SaveSystem::backupPath() + " instead"));
+    EXPECT_EQ(log.count("loaded the previous save"), 1) << "one warning a launch";
+
+    GameData latest = sampleRecord();
+    latest.highScore = 32;
+    ASSERT_TRUE(SaveSystem::SaveData(latest));
+    EXPECT_EQ(readBytes(SaveSystem::backupPath()), game::GameDataCodec::encode(older)) << "the backup is untouched";
+    EXPECT_EQ(SaveSystem::LoadGameData()->highScore, 32);
+
+    // Only a backup that loads stands in.
+    fs::remove(saveFile());
+    writeBytes(SaveSystem::backupPath(), {0});
+    EXPECT_FALSE(SaveSystem::LoadGameData().has_value());
+}
+
 TEST_F(SaveSystemTest, StaleTemporaryFilesOfKilledSavesAreRemoved) {
     const pid_t gone = [] {
         const pid_t child = ::fork();

@@ -238,7 +238,9 @@ TEST_F(ScreenLayout, FiveFuelCansLeaveRoomForTheirCount) {
             std::find_if(backend.texts.begin(), backend.texts.end(), [](const Box& b) { return b.name == "x5"; });
         ASSERT_NE(count, backend.texts.end());
         forEachNode(size, [&count](const eng::UiNode& n, const Box& b) {
-            if (n.object->name().starts_with("Fuel Can ")) EXPECT_FALSE(b.overlaps(*count)) << b.describe();
+            if (n.object->name().starts_with("Fuel Can ")) {
+                EXPECT_FALSE(b.overlaps(*count)) << b.describe();
+            }
         });
     }
 }

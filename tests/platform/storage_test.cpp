@@ -13,6 +13,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using eng::DataDirectory;
 using eng::FileReadStatus;
 using eng::LogCapture;
@@ -88,6 +91,37 @@ TEST(DataDirectory, APathThatCannotBeCreatedIsReportedAndWritesThenFail) {
     fs::remove(scratch / "file");
     EXPECT_EQ(DataDirectory::get(), scratch / "file/data");
     EXPECT_EQ(DataDirectory::problem(), "") << "usable again once the file is out of the way";
+}
+
+TEST(DataDirectory, AFolderThatCannotBeWrittenInIsReported) {
+    ScratchDirectory scratch;
+    const std::string locked = scratch / "locked";
+    fs::create_directories(locked);
+    using P = fs::perms;
+    fs::permissions(scratch.path(), P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec);
+    fs::permissions(locked,
+                    P::owner_read | P::owner_exec | P::group_read | P::group_exec | P::others_read | P::others_exec);
+    // The superuser writes anywhere, so the check runs as an ordinary user in a child process.
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        LogCapture log;
+        DataDirectory::set(locked);
+        const bool reported = DataDirectory::problem().find("Cannot write in the data directory " + locked) == 0 &&
+                              log.count("Cannot write in the data directory") == 1;
+        const bool saveFails = !WholeFile::writeSafely(DataDirectory::get() + "/data.dat", std::string_view("abc"));
+        ::_exit(reported && saveFails ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not reported as it should be; 2: could not become an ordinary user";
+    fs::permissions(locked, P::owner_all);
+
+    DataDirectoryGuard guard;
+    DataDirectory::set(locked);
+    EXPECT_EQ(DataDirectory::problem(), "") << "a folder the game can write in is fine";
 }
 
 TEST(WholeFile, ReadReportsWhatItFound) {

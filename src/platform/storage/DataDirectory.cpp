@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -46,24 +50,34 @@ std::string& reportedFor() {
     return path;
 }
 
-void ensureExists(const std::string& path) {
-    const std::string dir = path.empty() ? "/" : path;
-    std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) {
-        currentProblem().clear();
-        return;
-    }
-    std::filesystem::create_directories(dir, ec);
-    if (!ec && std::filesystem::is_directory(dir, ec)) {
-        currentProblem().clear();
-        return;
-    }
-    currentProblem() = "Cannot create the data directory " + dir + ": " +
-                       (ec ? ec.message() : std::string("a file is in the way")) + "; nothing will be saved.";
+void setProblem(const std::string& dir, std::string text) {
+    currentProblem() = std::move(text);
     // Every file of the game asks for the directory: say it once per run and place.
     if (reportedFor() == dir) return;
     reportedFor() = dir;
     Log::error(currentProblem());
+}
+
+// A folder that is there but read-only (a locked-down account, a read-only
+// mount) fails every save just as one that cannot be created.
+void checkWritable(const std::string& dir) {
+    if (::access(dir.c_str(), W_OK | X_OK) == 0) {
+        currentProblem().clear();
+        return;
+    }
+    const int error = errno;
+    setProblem(dir,
+               "Cannot write in the data directory " + dir + ": " + std::strerror(error) + "; nothing will be saved.");
+}
+
+void ensureExists(const std::string& path) {
+    const std::string dir = path.empty() ? "/" : path;
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return checkWritable(dir);
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && std::filesystem::is_directory(dir, ec)) return checkWritable(dir);
+    setProblem(dir, "Cannot create the data directory " + dir + ": " +
+                        (ec ? ec.message() : std::string("a file is in the way")) + "; nothing will be saved.");
 }
 
 } // namespace

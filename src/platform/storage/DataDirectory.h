@@ -21,8 +21,8 @@ public:
     // write that follows fails and says so).
     static std::string get();
 
-    // Why the directory cannot be used (it cannot be created), or empty when
-    // it can. The error is logged once per run for each directory; the app
+    // Why the directory cannot be used (it cannot be created or written in),
+    // or empty when it can. The error is logged once per run for each directory; the app
     // tells the player with this text.
     static std::string problem();
 };

@@ -1,6 +1,7 @@
 #include "hazards/AsteroidManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "flow/GameManager.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 
 namespace game {
 namespace {
@@ -71,8 +73,14 @@ void AsteroidManager::spawnAsteroid() {
     eng::GameObject* r = rocket.get();
     if (!r) return;
 
-    eng::Vec2 offset = ringPoint(eng::Random::shared(), static_cast<float>(minRadius), static_cast<float>(maxRadius));
-    eng::Vec2 candidate = r->transform().position().xy() + offset;
+    const eng::Vec2 at = r->transform().position().xy();
+    // The ring's inner edge moves out past the view where a landscape window shows more than it
+    // clears, up to the outer edge (a circle) in the widest ones; a portrait phone keeps the ring.
+    const float outer = static_cast<float>(maxRadius);
+    const float inner =
+        std::max(static_cast<float>(minRadius), std::min(outer, farthestViewCorner(at) + viewClearance));
+    eng::Vec2 offset = ringPoint(eng::Random::shared(), inner, outer);
+    eng::Vec2 candidate = at + offset;
 
     found_.clear();
     scene().findAllWithTag("Forcefield", found_);
@@ -84,6 +92,14 @@ void AsteroidManager::spawnAsteroid() {
 
     eng::Transform* parent = AsteroidGroup ? &AsteroidGroup->transform() : nullptr;
     if (eng::GameObject* a = SpawnRandomAsteroid({candidate, 0}, 0, parent)) list.emplace_back(a);
+}
+
+float AsteroidManager::farthestViewCorner(eng::Vec2 from) const {
+    const eng::Camera* cam = eng::Camera::main(scene());
+    if (!cam) return 0;
+    const eng::Vec2 half = cam->viewSize(cam->outputSize()) * 0.5f;
+    const eng::Vec2 d = cam->transform().position().xy() - from;
+    return std::hypot(std::abs(d.x) + half.x, std::abs(d.y) + half.y);
 }
 
 const eng::Template& AsteroidManager::templateForDraw(float r) const {

@@ -22,6 +22,9 @@ public:
     bool disabled = false;
     std::int32_t minRadius = 0; // spawn ring around the rocket, world units
     std::int32_t maxRadius = 0;
+    // How far outside the view's farthest corner a new asteroid must appear (the
+    // largest asteroid's radius): a wide window shows more than the ring clears.
+    float viewClearance = 0;
     float spawnRate = 0;                           // seconds between spawn attempts
     std::int32_t asteroid_limit = 0;               // hard cap on live asteroids
     std::int32_t start_asteroid_count = 0;         // soft cap at score 0
@@ -77,6 +80,8 @@ public:
 
 private:
     void spawnAsteroid();
+    // How far the main camera's farthest view corner is from `from`; 0 without a camera.
+    float farthestViewCorner(eng::Vec2 from) const;
     eng::GameObject* SpawnRandomAsteroid(eng::Vec3 position, float rotation, eng::Transform* parent);
     void GetRocket();
     void removeFromList(const eng::GameObject& asteroid);

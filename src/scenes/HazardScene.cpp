@@ -94,6 +94,7 @@ void addHazards(eng::Scene& scene, GameSceneParts& parts) {
     m.disabled = false;
     m.minRadius = t.minRadius;
     m.maxRadius = t.maxRadius;
+    m.viewClearance = t.viewClearance;
     m.spawnRate = t.spawnRate;
     m.asteroid_limit = t.asteroid_limit;
     m.start_asteroid_count = t.start_asteroid_count;

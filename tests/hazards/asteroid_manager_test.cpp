@@ -10,6 +10,8 @@
 #include "flow/GameManager.h"
 #include "hazards/HazardTestScene.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 
 using hazards_test::HazardScene;
 
@@ -136,6 +138,56 @@ TEST(AsteroidManagerTest, SpawnsLieUniformlyOnTheRingWithEqualSizesAndNeverInAFo
     ASSERT_EQ(sizes.size(), 4u);
     for (const auto& [name, n] : sizes)
         EXPECT_NEAR(n / double(spawned), 0.25, 0.04) << name;
+}
+
+TEST(AsteroidManagerTest, AsteroidsAppearOutsideTheViewInAnyWindowShape) {
+    struct Case {
+        eng::PixelSize output;
+        float nearest, farthest; // of the spawns from the rocket
+    };
+    // The game's ring (13 to 19) and view (8.5 units above and below a centre 1.5 above the rocket).
+    const Case cases[] = {
+        {{540, 960}, 13, 19}, // portrait: the ring as tuned clears the view
+        {{800, 600}, 16.4f, 19},
+        {{2400, 600}, 19, 19}, // wider than the ring can clear: its outer edge
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.output.w) + "x" + std::to_string(c.output.h));
+        HazardScene h(3);
+        game::AsteroidManager& m = h.build(0);
+        m.minRadius = 13;
+        m.maxRadius = 19;
+        m.viewClearance = 1.32f;
+        m.spawnRate = 0;
+        m.count_asteroids_max = 1000;
+        const eng::Vec2 rocket = h.rocket->transform().position().xy();
+        eng::GameObject& cameraObject = h.scene().createObject("Main Camera");
+        cameraObject.setTag("MainCamera");
+        cameraObject.transform().setPosition({rocket.x, rocket.y + 1.5f, 0});
+        auto& camera = cameraObject.addComponent<eng::Camera>();
+        camera.orthographicSize = 8.5f;
+        h.scene().system<eng::RenderSystem>().setOutputSize(c.output);
+        const eng::Vec2 centre = cameraObject.transform().position().xy();
+        const eng::Vec2 half = camera.viewSize(c.output) * 0.5f;
+
+        float nearest = 1e9f, farthest = 0;
+        for (int i = 0; i < 400; ++i) {
+            h.frames(1);
+            if (m.list.empty()) continue;
+            eng::GameObject& a = *m.list.back();
+            const eng::Vec2 p = a.transform().position().xy();
+            nearest = std::min(nearest, distance(p, rocket));
+            farthest = std::max(farthest, distance(p, rocket));
+            const float outX = std::max(0.f, std::abs(p.x - centre.x) - half.x);
+            const float outY = std::max(0.f, std::abs(p.y - centre.y) - half.y);
+            if (c.nearest < c.farthest) {
+                EXPECT_GE(std::hypot(outX, outY), 1.3f) << "a big rock would show";
+            }
+            m.DestroyAsteroid(a);
+        }
+        EXPECT_NEAR(nearest, c.nearest, 0.3f);
+        EXPECT_NEAR(farthest, c.farthest, 0.3f);
+    }
 }
 
 TEST(AsteroidManagerTest, SizeDrawMapsWholePartsAndFourToMedium) {

@@ -21,8 +21,11 @@ struct AsteroidSizeTuning {
 struct HazardTuning {
     // Spawn ring: the inner edge clears the farthest view corner (11.2) by a
     // big asteroid's largest radius (1.1 * 1.2), so nothing pops into view.
+    // A landscape window shows more; there the inner edge moves out to clear
+    // its view by the same margin.
     int minRadius = 13;
     int maxRadius = 19;
+    float viewClearance = 1.32f;
     // The area that asteroids are removed on leaving: the ring, plus room for
     // the biggest asteroid and for the rocket to move on a little before the
     // asteroids behind it are dropped.
@@ -69,8 +72,8 @@ constexpr bool hazardsValid(const HazardTuning& t) {
             return false;
         if (t.maxRadius + s->radius * s->maxScale >= t.areaRadius) return false;
     }
-    return t.minRadius >= 0 && t.minRadius < t.maxRadius && t.spawnRate > 0 && t.asteroid_limit >= 0 &&
-           t.chance_of_asteroid_field >= 0 && t.chance_of_asteroid_field <= 1 &&
+    return t.minRadius >= 0 && t.minRadius < t.maxRadius && t.viewClearance >= 0 && t.spawnRate > 0 &&
+           t.asteroid_limit >= 0 && t.chance_of_asteroid_field >= 0 && t.chance_of_asteroid_field <= 1 &&
            t.asteroid_field_min_asteroids < t.asteroid_field_max_asteroids && t.explosionDelay > 0;
 }
 static_assert(hazardsValid(hazards), "hazard tuning: the spawn ring needs minRadius < maxRadius, the area must hold "

@@ -16,7 +16,10 @@ namespace game {
 
 void MenuManager::launchPlayScene() { eng::Engine::current().loadScene("Game"); }
 
-void MenuManager::QuitGame() { eng::Engine::current().requestQuit(); }
+void MenuManager::QuitGame() {
+    // In a browser an ended program leaves a black page until a reload.
+    if (eng::Engine::current().canQuit()) eng::Engine::current().requestQuit();
+}
 
 void MenuManager::PlayButtonSound() {
     if (AudioManager* audio = scene().findObjectOfType<AudioManager>()) audio->Play("UIClick");

@@ -189,8 +189,7 @@ void buildMainPanel(eng::Scene& scene, eng::GameObject& panel, const MenuWiring&
                art::gearIcon(), clicking(menu, [camera] { camera->MoveToLeft(); }));
     iconButton(scene, panel, "Statistics Button", {{0.5f, 0}, {195, 420}, {370, 130}}, "Stats", p::buttonBlue,
                art::chartIcon(), clicking(menu, [camera] { camera->MoveToRight(); }));
-    // A browser tab is closed by the player, not by the game.
-    if (eng::Engine::current().platformName() != "Emscripten") {
+    if (eng::Engine::current().canQuit()) {
         eng::Button& quit = ui::button(scene, panel, "Quit Button", {{0.5f, 0}, {0, 250}, {320, 110}}, "Quit",
                                        p::spaceMid, clicking(menu, [menu] { menu->QuitGame(); }));
         auto* face = quit.gameObject().getComponent<eng::Image>();

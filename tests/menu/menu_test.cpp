@@ -99,6 +99,18 @@ TEST_F(MainMenu, EscapeGoesBackToTheMainPanelThenQuits) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
+TEST_F(MainMenu, InABrowserNothingInTheMenuEndsTheGame) {
+    engine->setPlatformName("Emscripten");
+    loadMenu();
+    EXPECT_THROW(at("Main Panel", "Quit Button"), std::runtime_error) << "no Quit button";
+    engine->input().injectKey(eng::Key::Escape, true);
+    frames(1);
+    engine->input().injectKey(eng::Key::Escape, false);
+    frames(1);
+    EXPECT_FALSE(engine->quitRequested()) << "an ended program leaves a black page";
+    EXPECT_EQ(engine->activeSceneName(), "Menu");
+}
+
 TEST_F(MainMenu, EnterOrSpaceStartsARun) {
     for (eng::Key key : {eng::Key::Return, eng::Key::Space}) {
         loadMenu();

@@ -70,6 +70,8 @@ public:
     // Version text and the running platform's name ("Linux", "Android", ...).
     static const char* version();
     const std::string& platformName() const { return platformName_; }
+    // Whether the program may end itself: a browser tab is closed by the player, not by the game.
+    bool canQuit() const { return platformName_ != "Emscripten"; }
     void setPlatformName(std::string name) { platformName_ = std::move(name); }
 
 private:

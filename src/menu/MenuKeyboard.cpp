@@ -7,24 +7,44 @@
 
 namespace game {
 
+using Stop = MenuCameraMovement::Stop;
+
 void MenuKeyboard::update(float) {
     MenuManager* manager = menu.get();
     if (!manager) return;
-    // On the release, so the key is not still held (firing the engine) as the run begins.
-    const eng::Input& keys = eng::Engine::current().input();
-    if (keys.released(eng::Key::Return) || keys.released(eng::Key::Space)) {
-        manager->PlayButtonSound();
-        manager->launchPlayScene();
-        return;
-    }
-    if (!eng::Input::keyPressed(eng::Key::Escape)) return;
     MenuCameraMovement* slides = camera.get();
-    if (slides && slides->stop() != MenuCameraMovement::Stop::Main) {
+    const Stop panel = slides ? slides->stop() : Stop::Main;
+    const eng::Input& keys = eng::Engine::current().input();
+    // On the release, so the key is not still held (firing the engine) as the run begins.
+    if (keys.released(eng::Key::Return) || keys.released(eng::Key::Space)) {
+        if (panel == Stop::Main) {
+            manager->PlayButtonSound();
+            manager->launchPlayScene();
+            return;
+        }
+        if (panel == Stop::Left) manager->OptionsFlipRocketControls();
+    }
+    if (slides && keys.pressed(eng::Key::Left)) slide(*manager, *slides, -1);
+    if (slides && keys.pressed(eng::Key::Right)) slide(*manager, *slides, +1);
+    if (!keys.pressed(eng::Key::Escape)) return;
+    if (slides && panel != Stop::Main) {
         manager->PlayButtonSound();
         slides->MoveToCenter();
     } else {
         manager->QuitGame();
     }
+}
+
+void MenuKeyboard::slide(MenuManager& manager, MenuCameraMovement& slides, int towards) {
+    const Stop panel = slides.stop();
+    if ((panel == Stop::Left && towards < 0) || (panel == Stop::Right && towards > 0)) return; // at the edge
+    manager.PlayButtonSound();
+    if (panel != Stop::Main)
+        slides.MoveToCenter();
+    else if (towards < 0)
+        slides.MoveToLeft();
+    else
+        slides.MoveToRight();
 }
 
 } // namespace game

@@ -123,6 +123,37 @@ TEST_F(MainMenu, EnterOrSpaceStartsARun) {
     }
 }
 
+TEST_F(MainMenu, ArrowKeysSlideBetweenThePanelsAndEnterActsOnThePanelInView) {
+    loadMenu();
+    auto key = [this](eng::Key k) {
+        engine->input().injectKey(k, true);
+        frames(1);
+        engine->input().injectKey(k, false);
+        frames(1);
+        seconds(scenes::tuning::menu.slideDuration + 0.1);
+    };
+    struct Step {
+        eng::Key key;
+        const char* panel;
+    };
+    const Step slides[] = {{eng::Key::Right, "statistics"},
+                           {eng::Key::Right, "statistics"},
+                           {eng::Key::Left, "main"},
+                           {eng::Key::Left, "options"},
+                           {eng::Key::Left, "options"}};
+    for (const Step& s : slides) {
+        key(s.key);
+        EXPECT_EQ(menuReport()["panel"], s.panel);
+    }
+    key(eng::Key::Return);
+    EXPECT_EQ(engine->activeSceneName(), "Menu") << "a run starts only from the main panel";
+    ASSERT_TRUE(saved());
+    EXPECT_TRUE(saved()->isRocketRotationClockWise) << "Enter presses the options panel's switch";
+    key(eng::Key::Right);
+    key(eng::Key::Return);
+    EXPECT_EQ(engine->activeSceneName(), "Game");
+}
+
 TEST_F(MainMenu, TheMainPanelShowsTheProgramsVersion) {
     loadMenu();
     EXPECT_EQ(text("Main Panel", "Version").text, eng::Engine::version());

@@ -6,6 +6,13 @@
 
 namespace game {
 
+// The frame that shows the control draws it before any update: an ad that
+// loaded before it showed must not flash the hint for that frame.
+void RewardedAdsButton::onEnable() {
+    if (!rewarded) rewarded = scene().findObjectOfType<RewardedAdsManager>();
+    if (rewarded && rewarded->GetAdState() == eng::AdState::Loaded) SetLoaded();
+}
+
 void RewardedAdsButton::start() {
     SetUnloaded();
     rewarded = scene().findObjectOfType<RewardedAdsManager>();

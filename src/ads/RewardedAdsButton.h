@@ -21,6 +21,7 @@ public:
     void SetLoaded();
     void SetUnloaded();
 
+    void onEnable() override;
     void start() override;
     void update(float dt) override;
 };

@@ -128,6 +128,22 @@ TEST_F(RewardedAds, TheContinueBringsTheRocketBackAfterEveryKindOfCrash) {
     EXPECT_EQ(the<game::AdsManager>().continuesGranted(), 2);
 }
 
+TEST_F(RewardedAds, AVideoReadyBeforeTheOfferShowsIsOfferedFromItsFirstFrame) {
+    loadGame();
+    landOn(newestPlatform());
+    ASSERT_EQ(rewarded().GetAdState(), eng::AdState::Loaded);
+    crashRocket();
+    seconds(3.1);
+    auto& screens = the<game::GameOverUIManager>();
+    tap(*screens.panel_tap_to_continue);
+    ASSERT_TRUE(screens.panel_continue->activeSelf());
+    EXPECT_FALSE(shown("Watch Ad Button Hint")) << "no flash of \"Loading video...\"";
+    EXPECT_TRUE(button("Watch Ad Button").interactable);
+    frames(2);
+    EXPECT_FALSE(shown("Watch Ad Button Hint"));
+    EXPECT_TRUE(button("Watch Ad Button").interactable);
+}
+
 TEST_F(RewardedAds, TheWatchButtonWaitsForTheAdAndASecondShowRequestGrantsNothingMore) {
     eng::LocalAdsSettings slow = quickAds();
     slow.loadLatencySeconds = 30;

@@ -43,6 +43,8 @@ void StatisticsBoard::Refresh() {
 
     for (const eng::Ref<eng::Text>& label : best_score)
         if (eng::Text* best = label.get()) best->text = std::to_string(data.highScore);
+    for (const eng::Ref<eng::Text>& label : cube_balance)
+        if (eng::Text* cubes = label.get()) cubes->text = std::to_string(data.cubes);
     int i = 0;
     forEachStatistic(data, [this, &i](const char*, std::int32_t value) {
         if (eng::Text* label = values[static_cast<size_t>(i)].get()) label->text = std::to_string(value);

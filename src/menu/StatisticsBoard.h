@@ -1,6 +1,6 @@
 #pragma once
-// The statistics panel: the best score and the ten lifetime counters as the
-// save file holds them, under names a player reads.
+// The start screen's record: the best score, the cubes to spend and the ten
+// lifetime counters as the save file holds them, under names a player reads.
 #include <array>
 #include <vector>
 
@@ -18,6 +18,7 @@ public:
     static constexpr int kCounters = 10;
 
     std::vector<eng::Ref<eng::Text>> best_score;       // editor-set: every label that shows it
+    std::vector<eng::Ref<eng::Text>> cube_balance;     // editor-set: every label that shows the cubes to spend
     std::array<eng::Ref<eng::Text>, kCounters> values; // editor-set, in save-file order
     eng::Ref<eng::GameObject> no_record_hint;          // editor-set: shown while there is no save file
 

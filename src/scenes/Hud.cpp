@@ -11,6 +11,7 @@
 #include "rocket/Player.h"
 #include "rocket/PlayerControllsV2.h"
 #include "rocket/TouchThrustInput.h"
+#include "scenes/CubeBadge.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "scenes/tuning/RocketTuning.h"
@@ -25,17 +26,6 @@ eng::SpritePtr pauseIcon() {
     auto s = std::make_shared<eng::Sprite>();
     s->shapes.push_back(eng::Shape::roundedRect({-0.2f, 0}, {0.16f, 0.56f}, 0.06f, p::textLight));
     s->shapes.push_back(eng::Shape::roundedRect({0.2f, 0}, {0.16f, 0.56f}, 0.06f, p::textLight));
-    return s;
-}
-
-eng::SpritePtr cubeIcon() {
-    auto s = std::make_shared<eng::Sprite>();
-    s->shapes.push_back(eng::Shape::glow({0, 0}, 0.5f, p::accentWarm.withAlpha(0.5f)).additive());
-    s->shapes.push_back(
-        eng::Shape::polygon({{0, 0.4f}, {0.34f, 0.2f}, {0, 0}, {-0.34f, 0.2f}}, eng::Color::rgb(0xffd37a)));
-    s->shapes.push_back(eng::Shape::polygon({{-0.34f, 0.2f}, {0, 0}, {0, -0.4f}, {-0.34f, -0.2f}}, p::accentWarm));
-    s->shapes.push_back(
-        eng::Shape::polygon({{0.34f, 0.2f}, {0.34f, -0.2f}, {0, -0.4f}, {0, 0}}, eng::Color::rgb(0xd9862b)));
     return s;
 }
 
@@ -65,11 +55,7 @@ void addScores(eng::Scene& scene, eng::GameObject& canvas) {
                            p::textMuted);
     best.alignment = eng::TextAlign::Left;
     best.shrinkToFit = true; // a long best score stays clear of the score
-    ui::panel(scene, canvas, "Cube Badge", {{1, 1}, {-170, -100}, {240, 96}}, p::panel, 48).raycastTarget = false;
-    ui::picture(scene, canvas, "Cube Icon", {{1, 1}, {-240, -100}, {72, 72}}, cubeIcon());
-    auto& cubes = ui::label(scene, canvas, "CubeCount", {{1, 1}, {-140, -100}, {140, 90}}, "0", 52, p::textLight);
-    cubes.alignment = eng::TextAlign::Left;
-    cubes.shrinkToFit = true; // a long-saved balance stays inside its badge
+    addCubeBadge(scene, canvas, {-170, -100});
 }
 
 void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& canvas) {

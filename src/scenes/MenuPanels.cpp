@@ -18,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Slider.h"
+#include "scenes/CubeBadge.h"
 #include "scenes/MenuArt.h"
 #include "scenes/Palette.h"
 #include "scenes/UiKit.h"
@@ -180,6 +181,8 @@ void buildMainPanel(eng::Scene& scene, eng::GameObject& panel, const MenuWiring&
     best.alignment = eng::TextAlign::Right;
     best.shrinkToFit = true; // a long best score stays clear of its caption
     wiring.statistics->best_score.emplace_back(&best);
+    // A returning player sees what they have to spend before a run, as in it.
+    wiring.statistics->cube_balance.emplace_back(&addCubeBadge(scene, panel, {-170, -100}));
 
     game::MenuManager* menu = wiring.menu;
     game::MenuCameraMovement* camera = wiring.camera;

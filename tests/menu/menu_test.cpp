@@ -272,6 +272,7 @@ TEST_F(MainMenu, StatisticsPanelShowsTheSaveFile) {
 
     game::GameData data;
     data.highScore = 12;
+    data.cubes = 23;
     data.master_volume = 1;
     data.total_score = 40;
     data.total_cubes = 17;
@@ -287,6 +288,7 @@ TEST_F(MainMenu, StatisticsPanelShowsTheSaveFile) {
     loadMenu();
     EXPECT_EQ(text("Statistics Panel", "Best Score Value").text, "12");
     EXPECT_EQ(text("Main Panel", "Best Value").text, "12");
+    EXPECT_EQ(text("Main Panel", "CubeCount").text, "23") << "the cubes to spend, beside the lifetime count";
     const std::pair<const char*, const char*> rows[] = {
         {"total_score", "40"},           {"total_cubes", "17"},      {"total_deaths_platform", "3"},
         {"total_deaths_asteroids", "4"}, {"total_deaths_moon", "5"}, {"total_run_out_of_fuel", "6"},
@@ -303,6 +305,7 @@ TEST_F(MainMenu, StatisticsPanelShowsTheSaveFile) {
 TEST_F(MainMenu, APlayerWhoseSaveFileWentMissingStillSeesTheirRecord) {
     game::GameData first;
     first.highScore = 9;
+    first.cubes = 41;
     first.total_cubes = 63;
     first.master_volume = 1;
     saveRecord(first);
@@ -311,6 +314,7 @@ TEST_F(MainMenu, APlayerWhoseSaveFileWentMissingStillSeesTheirRecord) {
     loadMenu();
     EXPECT_EQ(text("Main Panel", "Best Value").text, "9");
     EXPECT_EQ(text("Statistics Panel", "total_cubes Value").text, "63");
+    EXPECT_EQ(text("Main Panel", "CubeCount").text, "41");
     EXPECT_FALSE(at("Statistics Panel", "No Record Hint").activeSelf());
 }
 

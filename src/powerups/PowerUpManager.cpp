@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/GameManager.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "powerups/PowerUpAsteroidRepeller.h"
 #include "powerups/PowerUpImmunity.h"
 #include "powerups/PowerUpLaser.h"
@@ -58,9 +60,18 @@ void PowerUpManager::AddLaser() {
 
 void PowerUpManager::ActivateLaser() {
     if (!laser) return;
+    const PowerUpLaser::Shot shot = laser->Fire();
+    if (shot == PowerUpLaser::Shot::Void || shot == PowerUpLaser::Shot::OutOfRange) tellNothingInRange();
     // A press with no asteroid anywhere is void and not counted.
-    if (laser->Fire() == PowerUpLaser::Shot::Void) return;
+    if (shot == PowerUpLaser::Shot::Void) return;
     if (stats) stats->total_lasers_used += 1;
+}
+
+void PowerUpManager::tellNothingInRange() {
+    const double now = eng::Time::realtimeSinceStartup();
+    if (now - lastNotice_ < kNoticeGapSeconds) return;
+    lastNotice_ = now;
+    if (GameManager* gm = scene().findObjectOfType<GameManager>()) gm->SpawnFloatingText(kNothingInRange);
 }
 
 void PowerUpManager::writeReport(nlohmann::json& game) const {

@@ -33,11 +33,17 @@ public:
     void ActivateLaser();
     bool CanBuyLaser() const { return true; }
 
+    // Told when a laser press finds no rock near enough: the button otherwise seems dead.
+    static constexpr const char* kNothingInRange = "No rock in range";
+    static constexpr double kNoticeGapSeconds = 1.5; // presses in a row tell it once
+
     void start() override;
     void writeReport(nlohmann::json& game) const override;
 
 private:
     void findFuel();
+    void tellNothingInRange();
+    double lastNotice_ = -1e9; // real time of the last "nothing in range" message
 };
 
 } // namespace game

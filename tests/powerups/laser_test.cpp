@@ -3,6 +3,7 @@
 #include "PowerUpFixture.h"
 
 #include "effects/LineParticle.h"
+#include "flow/FloatingText.h"
 #include "hazards/Asteroid.h"
 #include "hazards/AsteroidExplosion.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -97,6 +98,13 @@ TEST_F(LaserShot, RangeAndTargetsDecideWhetherAPressShootsOrCounts) {
         {"just inside range", {{r - 0.01f, 0}}, true, 1},
         {"a thousand units away", {{1000, 0}}, false, 0},
     };
+    auto toldNothingInRange = [this] {
+        std::vector<game::FloatingText*> messages;
+        scene().findObjectsOfType(messages);
+        return std::count_if(messages.begin(), messages.end(), [](const game::FloatingText* m) {
+            return m->message == game::PowerUpManager::kNothingInRange;
+        });
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         quietSky();
@@ -106,10 +114,14 @@ TEST_F(LaserShot, RangeAndTargetsDecideWhetherAPressShootsOrCounts) {
         stats().total_lasers_used = 0;
         for (eng::Vec2 o : c.rocks)
             rock(o);
+        const auto toldBefore = toldNothingInRange();
         facade().ActivateLaser();
         EXPECT_EQ(laser().charges, c.shoots ? 0 : 1);
         EXPECT_EQ(asteroids().list.size(), c.rocks.size() - (c.shoots ? 1 : 0));
         EXPECT_EQ(stats().total_lasers_used, c.counted);
+        EXPECT_EQ(toldNothingInRange() - toldBefore, c.shoots ? 0 : 1) << "a press that shoots nothing says why";
+        facade().ActivateLaser();
+        EXPECT_LE(toldNothingInRange() - toldBefore, 1) << "presses in a row tell it once";
     }
 }
 

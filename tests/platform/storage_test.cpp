@@ -124,6 +124,23 @@ TEST(DataDirectory, AFolderThatCannotBeWrittenInIsReported) {
     EXPECT_EQ(DataDirectory::problem(), "") << "a folder the game can write in is fine";
 }
 
+TEST(LogFile, ALogKeptAcrossLaunchesStaysBounded) {
+    ScratchDirectory scratch;
+    const std::string path = scratch / "skyhop.log";
+    const std::string full(eng::Log::kMaxFileBytes + 1, 'x');
+    writeText(path, full);
+    eng::Log::setFile(path);
+    eng::Log::info("a new launch");
+    eng::Log::setFile("");
+    EXPECT_EQ(readText(path + ".old"), full) << "the full log moved aside whole";
+    EXPECT_EQ(readText(path), "[info] a new launch\n");
+
+    eng::Log::setFile(path);
+    eng::Log::info("the next launch");
+    eng::Log::setFile("");
+    EXPECT_EQ(readText(path), "[info] a new launch\n[info] the next launch\n") << "a small log is appended to";
+}
+
 TEST(WholeFile, ReadReportsWhatItFound) {
     ScratchDirectory scratch;
     writeText(scratch / "small", "hello");

@@ -1,7 +1,9 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace eng {
 namespace {
@@ -48,7 +50,10 @@ void Log::write(LogLevel level, std::string_view text) {
 void Log::setFile(const std::string& path) {
     LogState& s = state();
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    if (path.empty()) return;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) > kMaxFileBytes && !ec) std::filesystem::rename(path, path + ".old", ec);
+    s.file.open(path, std::ios::app);
 }
 
 void Log::setEcho(bool echo) { state().echo = echo; }

@@ -22,8 +22,11 @@ public:
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
 
-    // Also append every line to this file (empty path: stop). Opened in append mode.
+    // Also append every line to this file (empty path: stop). Opened in append
+    // mode; a file already past kMaxFileBytes is first moved to "<path>.old"
+    // (replacing an older one), so a log kept across launches stays bounded.
     static void setFile(const std::string& path);
+    static constexpr unsigned long kMaxFileBytes = 1024 * 1024;
     // When false, lines are not printed to stderr (the capture still sees them).
     static void setEcho(bool echo);
 };

@@ -28,8 +28,8 @@ eng::Text& addCubeBadge(eng::Scene& scene, eng::GameObject& parent, eng::Vec2 fr
     const eng::Vec2 c = fromTopRight;
     ui::panel(scene, parent, "Cube Badge", {{1, 1}, c, {240, 96}}, p::panel, 48).raycastTarget = false;
     ui::picture(scene, parent, "Cube Icon", {{1, 1}, c + eng::Vec2{-70, 0}, {72, 72}}, cubeIcon());
-    auto& cubes = ui::label(scene, parent, "CubeCount", {{1, 1}, c + eng::Vec2{30, 0}, {140, 90}}, "0", 52,
-                            p::textLight);
+    auto& cubes =
+        ui::label(scene, parent, "CubeCount", {{1, 1}, c + eng::Vec2{30, 0}, {140, 90}}, "0", 52, p::textLight);
     cubes.alignment = eng::TextAlign::Left;
     cubes.shrinkToFit = true; // a long-saved balance stays inside its badge
     return cubes;

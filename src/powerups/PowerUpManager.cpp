@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/GameManager.h"
+#include "persistence/Counters.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -38,7 +39,7 @@ void PowerUpManager::AddMagnet() {
 
 void PowerUpManager::ActivateMagnet() {
     if (magnet) magnet->Activate();
-    if (stats) stats->total_magnet_used += 1;
+    if (stats) countOne(stats->total_magnet_used);
 }
 
 bool PowerUpManager::CanBuyMagnet() const { return magnet && !magnet->isActive && !magnet->isBought; }
@@ -49,7 +50,7 @@ void PowerUpManager::AddImmunity() {
 
 void PowerUpManager::ActivateImmunity() {
     if (immunity) immunity->Activate();
-    if (stats) stats->total_immunity_used += 1;
+    if (stats) countOne(stats->total_immunity_used);
 }
 
 bool PowerUpManager::CanBuyImmunity() const { return immunity && immunity->isAvailable && !immunity->isBought; }
@@ -64,7 +65,7 @@ void PowerUpManager::ActivateLaser() {
     if (shot == PowerUpLaser::Shot::Void || shot == PowerUpLaser::Shot::OutOfRange) tellNothingInRange();
     // A press with no asteroid anywhere is void and not counted.
     if (shot == PowerUpLaser::Shot::Void) return;
-    if (stats) stats->total_lasers_used += 1;
+    if (stats) countOne(stats->total_lasers_used);
 }
 
 void PowerUpManager::tellNothingInRange() {

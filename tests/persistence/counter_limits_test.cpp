@@ -1,10 +1,13 @@
 // Counters loaded at the largest int32 stop there: one more point, cube,
-// fuel can or crash leaves them at 2147483647, in play and in the file.
+// fuel can, power-up or crash leaves them at 2147483647, in play and in the file.
 #include "support/GameFixture.h"
 
 #include <limits>
 
+#include "hazards/AsteroidManager.h"
 #include "persistence/StatisticsFields.h"
+#include "powerups/PowerUpLaser.h"
+#include "powerups/PowerUpManager.h"
 
 namespace {
 
@@ -18,6 +21,13 @@ struct AllAtMax {
                  total_deaths_moon = kMax, total_run_out_of_fuel = kMax, total_fuel_cans_used = kMax,
                  total_magnet_used = kMax, total_immunity_used = kMax, total_lasers_used = kMax;
 };
+
+// The power-up entry point, counting into the run's statistics.
+game::PowerUpManager& powerUpsOf(game::GameManager& run) {
+    auto& powerUps = run.gameObject().addComponent<game::PowerUpManager>();
+    powerUps.stats = run.scene().findObjectOfType<game::StatisticsManager>();
+    return powerUps;
+}
 
 class CounterLimits : public GameFixture {
 protected:
@@ -45,6 +55,26 @@ TEST_F(CounterLimits, StopAtTheLargestValueInsteadOfWrapping) {
          [](game::GameManager&, game::Fuel& fuel) {
              fuel.AddFuelCan();
              fuel.ConsumeFuelCan();
+         }},
+        {"a repeller and a shield switched on", nullptr,
+         [](game::GameManager& run, game::Fuel&) {
+             game::PowerUpManager& powerUps = powerUpsOf(run);
+             powerUps.ActivateMagnet();
+             powerUps.ActivateImmunity();
+         }},
+        {"a laser press", nullptr,
+         [](game::GameManager& run, game::Fuel&) {
+             eng::Scene& s = run.scene();
+             auto& rocks = s.createObject("AsteroidManager").addComponent<game::AsteroidManager>();
+             rocks.list.emplace_back(&s.createObject("Asteroid far off"));
+             rocks.list.back()->transform().setPosition({500, 0, 0}); // out of range: counted, not shot
+             auto& laser = s.createObject("Laser").addComponent<game::PowerUpLaser>();
+             laser.asteroid_manager = &rocks;
+             laser.charges = 1;
+             laser.isActive = true;
+             game::PowerUpManager& powerUps = powerUpsOf(run);
+             powerUps.laser = &laser;
+             powerUps.ActivateLaser();
          }},
         {"a crash on a platform", "Platform", {}},
         {"a crash on a moon", "Moon", {}},

@@ -6,6 +6,7 @@
 
 #include "flow/GameManager.h"
 #include "hazards/Asteroid.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -14,6 +15,9 @@
 
 namespace game {
 namespace {
+
+// Rejected draws a spawn may take before it gives up (a ring a unit wide takes about ten).
+constexpr int kMaxDraws = 10000;
 
 // A point uniform over the ring [minR, maxR] around the origin, by rejection.
 // A ring without area (minR >= maxR) yields a point on the circle of maxR, so
@@ -24,9 +28,10 @@ eng::Vec2 ringPoint(eng::Random& random, float minR, float maxR) {
         if (dir == eng::Vec2{}) dir = {1, 0};
         return dir * maxR;
     }
-    eng::Vec2 p = random.insideUnitCircle() * maxR;
-    while (p.length() < minR)
-        p = random.insideUnitCircle() * maxR;
+    eng::Vec2 p;
+    if (!eng::sampleRing(
+            random, [minR] { return minR; }, [maxR] { return maxR; }, kMaxDraws, p))
+        eng::Log::error("AsteroidManager: no spawn point found in the ring; check minRadius and maxRadius");
     return p;
 }
 
@@ -77,8 +82,8 @@ void AsteroidManager::spawnAsteroid() {
     // The ring's inner edge moves out past the view where a landscape window shows more than it
     // clears, up to the outer edge (a circle) in the widest ones; a portrait phone keeps the ring.
     const float outer = static_cast<float>(maxRadius);
-    const float inner =
-        std::max(static_cast<float>(minRadius), std::min(outer, farthestViewCorner(at) + viewClearance));
+    float inner = std::max(static_cast<float>(minRadius), farthestViewCorner(at) + viewClearance);
+    if (inner > outer - 1) inner = outer; // a sliver of a ring would reject almost every draw
     eng::Vec2 offset = ringPoint(eng::Random::shared(), inner, outer);
     eng::Vec2 candidate = at + offset;
 

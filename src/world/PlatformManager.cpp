@@ -71,15 +71,9 @@ float PlatformManager::GetMinDistance() const {
 }
 
 template <class MinFn, class MaxFn> eng::Vec2 PlatformManager::sampleBand(MinFn min, MaxFn max) const {
-    eng::Random& random = eng::Random::shared();
-    eng::Vec2 p = random.insideUnitCircle() * max();
-    for (int draws = 1; p.length() < min(); ++draws) {
-        if (draws >= kMaxDraws) {
-            eng::Log::error("PlatformManager: the distance band is empty; check the tier table");
-            break;
-        }
-        p = random.insideUnitCircle() * max();
-    }
+    eng::Vec2 p;
+    if (!eng::sampleRing(eng::Random::shared(), min, max, kMaxDraws, p))
+        eng::Log::error("PlatformManager: the distance band is empty; check the tier table");
     return p;
 }
 

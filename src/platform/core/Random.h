@@ -29,4 +29,18 @@ private:
     std::mt19937_64 gen_;
 };
 
+// A point uniform over the ring between min() and max() around the origin, by
+// rejection: a point of the unit disc times max(), drawn again while it lies
+// nearer than min() (both asked again at every draw). It stops after
+// `maxDraws` draws with the last point and false, so an empty ring from bad
+// tuning cannot hang the game.
+template <class MinFn, class MaxFn> bool sampleRing(Random& random, MinFn min, MaxFn max, int maxDraws, Vec2& out) {
+    out = random.insideUnitCircle() * max();
+    for (int draws = 1; out.length() < min(); ++draws) {
+        if (draws >= maxDraws) return false;
+        out = random.insideUnitCircle() * max();
+    }
+    return true;
+}
+
 } // namespace eng

@@ -2,6 +2,7 @@
 // Editor-set values of the shop, the power-ups, the laser beam and the
 // floating messages. World units are metres; interface units are canvas
 // units of the 1080x1920 portrait reference.
+#include "scenes/tuning/HazardTuning.h"
 
 namespace scenes::tuning {
 
@@ -64,5 +65,7 @@ constexpr bool powerupsValid(const PowerUpTuning& t) {
 }
 static_assert(powerupsValid(powerups), "power-up tuning: prices and counts may not be negative, and times, ranges "
                                        "and the beam resolution must be above 0");
+static_assert(powerups.repeller.fieldRadius > static_cast<float>(hazards.maxRadius),
+              "power-up tuning: the repeller's field must reach past the asteroids' spawn ring");
 
 } // namespace scenes::tuning

@@ -39,8 +39,8 @@ struct WorldTuning {
     // Look variants: the plain pad most often, the rarer ones as a treat.
     int variantWeights[4] = {40, 30, 20, 10};
     // A planet system's centre lies 16..22 units from the platform before
-    // it, so the outermost moon orbit (about 10 with its body) stays clear
-    // of the rocket while it rests there.
+    // it, so the outermost moon orbit (11.9 with its body) stays clear of the
+    // rocket while it rests there.
     int planetMinRadius = 16;
     int planetMaxRadius = 22;
     // While the rocket is within this range of its start, new platforms never
@@ -142,5 +142,13 @@ constexpr bool tiersValid(const WorldTuning& t) {
 }
 static_assert(tiersValid(world), "world tuning: every tier band needs an offset above 0, tiers must climb, "
                                  "planetMinRadius < planetMaxRadius and the variant weights must sum to 2 or more");
+
+// The rocket resting on the platform before a planet system must be out of every moon's reach.
+constexpr bool moonsClearThePlatformBefore(const WorldTuning& t) {
+    for (const MoonTuning& m : t.moons)
+        if (m.orbitRadius + m.radius >= static_cast<float>(t.planetMinRadius)) return false;
+    return true;
+}
+static_assert(moonsClearThePlatformBefore(world), "world tuning: a moon's orbit reaches planetMinRadius");
 
 } // namespace scenes::tuning

@@ -19,6 +19,5 @@ void Component::setEnabled(bool enabled) {
 
 RoutineHandle Component::startRoutine(Routine routine) { return scene().startRoutine(*this, std::move(routine)); }
 void Component::stopRoutine(RoutineHandle handle) { scene().stopRoutine(handle); }
-void Component::stopAllRoutines() { scene().stopRoutinesOf(*this); }
 
 } // namespace eng

@@ -60,7 +60,6 @@ public:
     // is destroyed or its object is deactivated.
     RoutineHandle startRoutine(Routine routine);
     void stopRoutine(RoutineHandle handle);
-    void stopAllRoutines();
 
     Lifetime& lifetime() { return lifetime_; }
     bool destroyed() const { return destroyed_; }

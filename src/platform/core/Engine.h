@@ -36,7 +36,6 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
 
     void registerScene(const std::string& name, SceneBuilder builder);
-    bool hasScene(const std::string& name) const { return scenes_.count(name) > 0; }
     // Replaces the current scene at the end of the frame. An unknown name logs an error.
     void loadScene(const std::string& name);
     // Replaces the current scene at once (start-up and tests).

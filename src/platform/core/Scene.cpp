@@ -21,13 +21,6 @@ Scene::~Scene() {
     systems_.clear();
 }
 
-size_t Scene::objectCount() const {
-    size_t n = 0;
-    for (const auto& o : objects_)
-        if (o && !o->destroyed()) ++n;
-    return n;
-}
-
 void Scene::beginConstruction() { ++constructionDepth_; }
 
 void Scene::endConstruction() {
@@ -364,12 +357,6 @@ void Scene::stopRoutine(RoutineHandle handle) {
 void Scene::stopRoutinesOf(const Component& owner) {
     for (RoutineEntry& r : routines_)
         if (r.owner == &owner && r.handle) stopRoutine(r.id);
-}
-
-bool Scene::isRoutineRunning(RoutineHandle handle) const {
-    for (const RoutineEntry& r : routines_)
-        if (r.id == handle && r.handle && !r.stopped) return true;
-    return false;
 }
 
 } // namespace eng

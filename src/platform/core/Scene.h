@@ -78,7 +78,6 @@ public:
     const RecycledVector<GameObject*>& roots() const { return roots_; }
     // Every live component, in creation order (entries may be null until compaction).
     const RecycledVector<Component*>& components() const { return components_; }
-    size_t objectCount() const;
     // Objects made and destroyed since the scene started, for benchmarks.
     std::uint64_t objectsMade() const { return objectsMade_; }
     std::uint64_t objectsDestroyed() const { return objectsDestroyed_; }
@@ -103,7 +102,6 @@ public:
     RoutineHandle startRoutine(Component& owner, Routine routine);
     void stopRoutine(RoutineHandle handle);
     void stopRoutinesOf(const Component& owner);
-    bool isRoutineRunning(RoutineHandle handle) const;
 
 private:
     friend class GameObject;

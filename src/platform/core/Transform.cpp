@@ -127,10 +127,6 @@ void Transform::setSiblingIndex(int index) {
     s.insert(s.begin() + index, this);
 }
 
-void Transform::setAsLastSibling() {
-    if (parent_) setSiblingIndex(static_cast<int>(parent_->children_.size()));
-}
-
 bool Transform::isChildOf(const Transform& ancestor) const {
     for (const Transform* t = parent_; t; t = t->parent_)
         if (t == &ancestor) return true;

@@ -48,7 +48,6 @@ public:
     int siblingIndex() const;
     void setSiblingIndex(int index);
     void setAsFirstSibling() { setSiblingIndex(0); }
-    void setAsLastSibling();
     bool isChildOf(const Transform& ancestor) const;
 
     // Bumped on every change of this transform or one of its ancestors' values;

@@ -6,11 +6,6 @@ namespace eng {
 
 Gradient::Gradient(std::initializer_list<GradientKey> keys) : keys_(keys.begin(), keys.end()) { sortKeys(); }
 
-void Gradient::setKeys(std::vector<GradientKey> keys) {
-    keys_.assign(keys.begin(), keys.end());
-    sortKeys();
-}
-
 void Gradient::sortKeys() {
     // Stable insertion sort: a handful of keys, and unlike std::stable_sort
     // it needs no scratch buffer from the heap.

@@ -22,8 +22,6 @@ public:
     static Gradient constant(Color color) { return Gradient({{0, color}}); }
     static Gradient between(Color start, Color end) { return Gradient({{0, start}, {1, end}}); }
 
-    // Sorts the keys by time.
-    void setKeys(std::vector<GradientKey> keys);
     const RecycledVector<GradientKey>& keys() const { return keys_; }
 
     // Allocation-free.

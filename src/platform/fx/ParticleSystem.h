@@ -111,8 +111,6 @@ public:
     void setParticles(std::span<const Particle> particles);
     std::span<const Particle> particles() const { return {pool_.data(), static_cast<size_t>(count_)}; }
     int particleCount() const { return count_; }
-    // Seconds into the current cycle.
-    float cycleTime() const { return time_; }
 
     void awake() override;
     void start() override;

@@ -48,11 +48,6 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() const { return toVec2(world_->GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 gravity) { world_->SetGravity(toB2(gravity)); }
 
-void PhysicsWorld::setIterations(int velocityIterations, int positionIterations) {
-    velocityIterations_ = velocityIterations > 0 ? velocityIterations : 1;
-    positionIterations_ = positionIterations > 0 ? positionIterations : 1;
-}
-
 int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 
 void PhysicsWorld::add(Rigidbody2D& body) { addTo(bodies_, body); }

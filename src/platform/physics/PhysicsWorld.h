@@ -49,8 +49,6 @@ public:
 
     Vec2 gravity() const;
     void setGravity(Vec2 gravity);
-    // Solver iterations per step (defaults 8 and 3).
-    void setIterations(int velocityIterations, int positionIterations);
 
     void physicsStep(float dt) override;
 
@@ -99,7 +97,7 @@ private:
     std::vector<TriggerEvent> triggerScratch_;
     std::vector<std::uint64_t> begunScratch_;
     std::vector<Collider*> dirty_; // scratch for pushCodeMoves
-    int velocityIterations_ = 8;
+    int velocityIterations_ = 8;   // solver iterations per step
     int positionIterations_ = 3;
     bool timeSteps_ = false;
     double box2dSeconds_ = 0;

@@ -40,7 +40,6 @@ b2Body* Rigidbody2D::ensureBody() {
     def.angularVelocity = initialAngularVelocity_ * kDegToRad;
     def.linearDamping = linearDamping_;
     def.angularDamping = angularDamping_;
-    def.fixedRotation = fixedRotation_;
     def.bullet = bullet_;
     def.gravityScale = gravityScale_;
     def.enabled = enabled() && gameObject().activeInHierarchy();
@@ -113,7 +112,6 @@ bool Rigidbody2D::hasPendingMove() const { return body_ && transform().version()
 void Rigidbody2D::applyMass() {
     if (!body_ || type_ != BodyType::Dynamic) return;
     body_->ResetMassData();
-    if (autoMass_) return;
     b2MassData md;
     body_->GetMassData(&md);
     if (md.mass > 0) {
@@ -148,11 +146,6 @@ void Rigidbody2D::setMass(float kilograms) {
     applyMass();
 }
 
-void Rigidbody2D::setAutoMass(bool on) {
-    autoMass_ = on;
-    applyMass();
-}
-
 void Rigidbody2D::setGravityScale(float scale) {
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
@@ -166,13 +159,6 @@ void Rigidbody2D::setLinearDamping(float damping) {
 void Rigidbody2D::setAngularDamping(float damping) {
     angularDamping_ = damping;
     if (body_) body_->SetAngularDamping(damping);
-}
-
-void Rigidbody2D::setFixedRotation(bool fixed) {
-    fixedRotation_ = fixed;
-    if (!body_) return;
-    body_->SetFixedRotation(fixed);
-    applyMass(); // Box2D recomputes the mass from the shapes here
 }
 
 void Rigidbody2D::setBullet(bool bullet) {

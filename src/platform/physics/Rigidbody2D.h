@@ -38,11 +38,9 @@ public:
     // Allowed at run time. Static stops the body; Kinematic keeps its velocity.
     void setBodyType(BodyType type);
 
-    // Mass in kilograms; 1 unless set. With auto mass the colliders' densities decide.
+    // Mass in kilograms; 1 unless set.
     float mass() const;
     void setMass(float kilograms);
-    bool autoMass() const { return autoMass_; }
-    void setAutoMass(bool on);
 
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float scale);
@@ -50,8 +48,6 @@ public:
     void setLinearDamping(float damping);
     float angularDamping() const { return angularDamping_; } // 1/s
     void setAngularDamping(float damping);
-    bool fixedRotation() const { return fixedRotation_; }
-    void setFixedRotation(bool fixed);
     // Continuous collision against other moving bodies, for fast small bodies.
     bool bullet() const { return bullet_; }
     void setBullet(bool bullet);
@@ -105,11 +101,9 @@ private:
 
     BodyType type_ = BodyType::Dynamic;
     float mass_ = 1;
-    bool autoMass_ = false;
     float gravityScale_ = 1;
     float linearDamping_ = 0;
     float angularDamping_ = 0.05f;
-    bool fixedRotation_ = false;
     bool bullet_ = false;
     Vec2 initialVelocity_;             // used until the body exists
     float initialAngularVelocity_ = 0; // degrees per second

@@ -1,4 +1,5 @@
 #include "ads/AdsManager.h"
+#include "audio/SoundNames.h"
 
 #include <vector>
 
@@ -35,7 +36,7 @@ void AdsManager::RewardPlayer() {
         GiveReward(Info::Source::BonusCubes);
         ScreenBonusCubesShowSuccess();
         DeleteSponsorButton();
-        if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play("RewardPowerUp");
+        AudioManager::PlayIn(scene(), sound::RewardPowerUp);
         ++bonusCubesGranted_;
         if (gm) {
             gm->timesBonusCubesWatched += 1;

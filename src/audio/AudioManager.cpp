@@ -32,6 +32,10 @@ void AudioManager::Play(std::string_view name) {
     }
 }
 
+void AudioManager::PlayIn(const eng::Scene& scene, std::string_view name) {
+    if (AudioManager* audio = scene.findObjectOfType<AudioManager>()) audio->Play(name);
+}
+
 void AudioManager::SetVolume(float value) {
     eng::Log::info("Setting volume: " + volumeText(value));
     volume = value;

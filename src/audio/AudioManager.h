@@ -19,6 +19,8 @@ public:
     std::vector<Sound> sounds; // editor-set
 
     void Play(std::string_view name);
+    // Plays `name` through the scene's audio manager; nothing where there is none.
+    static void PlayIn(const eng::Scene& scene, std::string_view name);
     void SetVolume(float value);
     void AdjustVolume(float value);
 

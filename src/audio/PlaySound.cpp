@@ -5,8 +5,6 @@
 
 namespace game {
 
-void PlaySound::Sound(const std::string& name) {
-    if (AudioManager* audio = scene().findObjectOfType<AudioManager>()) audio->Play(name);
-}
+void PlaySound::Sound(const std::string& name) { AudioManager::PlayIn(scene(), name); }
 
 } // namespace game

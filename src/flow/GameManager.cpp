@@ -258,9 +258,7 @@ void GameManager::HandleAcceptRewardCubes() {
     if (button_accept_reward) button_accept_reward->interactable = false;
 }
 
-void GameManager::PlaySound(const std::string& name) {
-    if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play(name);
-}
+void GameManager::PlaySound(const std::string& name) { AudioManager::PlayIn(scene(), name); }
 
 void GameManager::SpawnFloatingText(const std::string& message) {
     eng::GameObject* parent = scene().findWithTag("Floating text spawn");

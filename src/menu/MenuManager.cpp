@@ -1,4 +1,5 @@
 #include "menu/MenuManager.h"
+#include "audio/SoundNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,9 +22,7 @@ void MenuManager::QuitGame() {
     if (eng::Engine::current().canQuit()) eng::Engine::current().requestQuit();
 }
 
-void MenuManager::PlayButtonSound() {
-    if (AudioManager* audio = scene().findObjectOfType<AudioManager>()) audio->Play("UIClick");
-}
+void MenuManager::PlayButtonSound() { AudioManager::PlayIn(scene(), sound::UIClick); }
 
 void MenuManager::OptionsFlipRocketControls() {
     if (DataManager* data = scene().findObjectOfType<DataManager>()) data->SwitchRocketControlls();

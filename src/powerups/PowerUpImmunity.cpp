@@ -1,4 +1,5 @@
 #include "powerups/PowerUpImmunity.h"
+#include "audio/SoundNames.h"
 
 #include "audio/AudioManager.h"
 #include "platform/core/Scene.h"
@@ -14,10 +15,6 @@ void PowerUpImmunity::awake() {
     if (button) button->interactable = debug;
 }
 
-void PowerUpImmunity::play(const char* sound) {
-    if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play(sound);
-}
-
 bool PowerUpImmunity::IsUp() const { return player && player->immune; }
 
 void PowerUpImmunity::Enable() {
@@ -27,7 +24,7 @@ void PowerUpImmunity::Enable() {
 }
 
 void PowerUpImmunity::Activate() {
-    play("ImmunityOn");
+    AudioManager::PlayIn(scene(), sound::ImmunityOn);
     if (player) player->setImmune(true);
     if (button) button->interactable = false;
     if (auto* b = powerUpButtonOf(button.get())) b->Hide();
@@ -35,7 +32,7 @@ void PowerUpImmunity::Activate() {
 }
 
 void PowerUpImmunity::Deactivate() {
-    play("ImmunityDestroyed");
+    AudioManager::PlayIn(scene(), sound::ImmunityDestroyed);
     deactivating = true;
     timer = 0;
 }
@@ -48,7 +45,7 @@ void PowerUpImmunity::fixedUpdate(float dt) {
 
 void PowerUpImmunity::Disable() {
     isBought = false;
-    play("ImmunityOff");
+    AudioManager::PlayIn(scene(), sound::ImmunityOff);
     deactivating = false;
     if (player) player->setImmune(false);
     isAvailable = true;

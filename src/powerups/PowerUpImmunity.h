@@ -38,9 +38,6 @@ public:
 
     void awake() override;
     void fixedUpdate(float dt) override;
-
-private:
-    void play(const char* sound);
 };
 
 } // namespace game

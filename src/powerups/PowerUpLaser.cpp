@@ -1,4 +1,5 @@
 #include "powerups/PowerUpLaser.h"
+#include "audio/SoundNames.h"
 
 #include "audio/AudioManager.h"
 #include "effects/LineParticle.h"
@@ -62,7 +63,7 @@ PowerUpLaser::Shot PowerUpLaser::Fire() {
     if (!target) return Shot::Void;
     if (!IsInRange(GetDistance(*rocket, *target))) return Shot::OutOfRange;
     CreateLaser(*rocket, *target);
-    if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play("AsteroidExplosion");
+    AudioManager::PlayIn(scene(), sound::AsteroidExplosion);
     if (auto* a = target->getComponent<Asteroid>()) a->enableExplosion = true;
     if (asteroid_manager) asteroid_manager->DestroyAsteroid(*target);
     isActive = false;

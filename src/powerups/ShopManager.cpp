@@ -1,4 +1,5 @@
 #include "powerups/ShopManager.h"
+#include "audio/SoundNames.h"
 
 #include <vector>
 
@@ -91,7 +92,7 @@ void ShopManager::BuyProduct(eng::GameObject* product, int price) {
     auto* gm = scene().findObjectOfType<GameManager>();
     if (!gm || !product) return;
     if (!CanBuy(gm->GetCubeCount(), price) || !IsProductAvailable(*product)) return;
-    gm->PlaySound("Buy");
+    gm->PlaySound(std::string(sound::Buy));
     GivePowerUp(*product);
     gm->AddCubes(-price);
     RefreshShop();

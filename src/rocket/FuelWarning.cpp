@@ -1,4 +1,5 @@
 #include "rocket/FuelWarning.h"
+#include "audio/SoundNames.h"
 
 #include <cmath>
 #include <string>
@@ -34,7 +35,7 @@ void FuelWarning::update(float dt) {
         phase_ = 0;
     } else if (!warned_) {
         warned_ = true;
-        if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play("FuelLow");
+        AudioManager::PlayIn(scene(), sound::FuelLow);
     }
     if (low) phase_ = std::fmod(phase_ + dt * pulseHz, 1.f);
     // Between the warning colour and a darker shade of it, one swell per turn.

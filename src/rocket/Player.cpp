@@ -1,4 +1,5 @@
 #include "rocket/Player.h"
+#include "audio/SoundNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ void Player::fixedUpdate(float dt) {
         if (falling_timer >= falling_duration) {
             falling_timer = 0;
             deathCause = DeathCause::OutOfFuel;
-            playSound("Explosion");
+            AudioManager::PlayIn(scene(), sound::Explosion);
             DestroyRocket();
             if (auto* s = scene().findObjectOfType<StatisticsManager>()) countOne(s->total_run_out_of_fuel);
         }
@@ -141,11 +142,11 @@ void Player::updateLandingGear() {
         }
     }
     if (foundLegs && !legs) {
-        playSound("LandingGearDown");
+        AudioManager::PlayIn(scene(), sound::LandingGearDown);
         legs = true;
         if (animator) animator->setBool("Legs", true);
     } else if (!foundLegs && legs) {
-        playSound("LandingGearUp");
+        AudioManager::PlayIn(scene(), sound::LandingGearUp);
         legs = false;
         if (animator) animator->setBool("Legs", false);
     }
@@ -206,7 +207,7 @@ void Player::onContactBegin(const eng::Collision& collision) {
         return;
     }
     deathCause = contactDeathCause(part, collision.otherObject);
-    playSound("Explosion");
+    AudioManager::PlayIn(scene(), sound::Explosion);
     DestroyRocket();
     auto* stats = scene().findObjectOfType<StatisticsManager>();
     if (!stats || !collision.otherObject) return;
@@ -220,10 +221,6 @@ void Player::DestroyRocket() {
     if (explosion) explosion->play();
     if (gamemanager) gamemanager->GameOver();
     gameObject().setActive(false);
-}
-
-void Player::playSound(const char* name) {
-    if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play(name);
 }
 
 void Player::addPlatform(eng::GameObject* platform) {

@@ -96,7 +96,6 @@ private:
     void updateLandingGear();
     void updateEngineSound(float dt);
     void DestroyRocket();
-    void playSound(const char* name);
 
     std::vector<eng::Transform*> searchScratch_; // kept between steps so the gear scan allocates nothing
 };

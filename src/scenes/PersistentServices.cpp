@@ -4,6 +4,7 @@
 #include "analytics/InitWithEnvironment.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundBank.h"
+#include "audio/SoundNames.h"
 #include "persistence/DataManager.h"
 #include "persistence/StatisticsManager.h"
 #include "platform/core/Scene.h"
@@ -13,7 +14,7 @@ namespace scenes {
 namespace {
 
 struct NamedSound {
-    const char* name;
+    std::string_view name;
     float volume;
     float pitch;
 };
@@ -21,19 +22,19 @@ struct NamedSound {
 // The clips are level-matched when they are made, so the volumes only shade
 // them: interface feedback a little under the events of the flight.
 constexpr NamedSound kSounds[] = {
-    {"Explosion", 0.9f, 1.0f},
-    {"LandingGearDown", 0.7f, 1.0f},
-    {"LandingGearUp", 0.7f, 1.0f},
-    {"ImmunityOn", 0.8f, 1.0f},
-    {"ImmunityDestroyed", 0.85f, 1.0f},
-    {"ImmunityOff", 0.75f, 1.0f},
-    {"AsteroidExplosion", 0.8f, 1.0f},
-    {"Buy", 0.8f, 1.0f},
-    {"Success", 0.85f, 1.0f},
-    {"PickUp", 0.75f, 1.0f},
-    {"UIClick", 0.7f, 1.0f},
-    {"RewardPowerUp", 0.85f, 1.0f},
-    {"FuelLow", 0.8f, 1.0f},
+    {game::sound::Explosion, 0.9f, 1.0f},
+    {game::sound::LandingGearDown, 0.7f, 1.0f},
+    {game::sound::LandingGearUp, 0.7f, 1.0f},
+    {game::sound::ImmunityOn, 0.8f, 1.0f},
+    {game::sound::ImmunityDestroyed, 0.85f, 1.0f},
+    {game::sound::ImmunityOff, 0.75f, 1.0f},
+    {game::sound::AsteroidExplosion, 0.8f, 1.0f},
+    {game::sound::Buy, 0.8f, 1.0f},
+    {game::sound::Success, 0.85f, 1.0f},
+    {game::sound::PickUp, 0.75f, 1.0f},
+    {game::sound::UIClick, 0.7f, 1.0f},
+    {game::sound::RewardPowerUp, 0.85f, 1.0f},
+    {game::sound::FuelLow, 0.8f, 1.0f},
 };
 
 // Master volume of a first launch, before a save holds the player's own.
@@ -51,7 +52,7 @@ void addPersistentServices(eng::Scene& scene) {
     auto& audio = audioObject.addComponent<game::AudioManager>();
     audio.volume = kFirstLaunchVolume;
     for (const NamedSound& s : kSounds)
-        audio.sounds.push_back({s.name, game::SoundBank::clip(s.name), s.volume, s.pitch, {}});
+        audio.sounds.push_back({std::string(s.name), game::SoundBank::clip(s.name), s.volume, s.pitch, {}});
 
     scene.createObject("DataManager").addComponent<game::DataManager>();
     scene.createObject("StatisticsManager").addComponent<game::StatisticsManager>();

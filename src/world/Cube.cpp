@@ -1,4 +1,5 @@
 #include "world/Cube.h"
+#include "audio/SoundNames.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace game {
 
 void Cube::onTriggerEnter(eng::Collider& other) {
     if (!other.gameObject().nameContains("Rocket")) return;
-    if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play("PickUp");
+    AudioManager::PlayIn(scene(), sound::PickUp);
     if (eng::GameObject* gm = scene().find("GameManager"))
         if (auto* manager = gm->getComponent<GameManager>()) manager->AddCubes(1);
     // Switched off at once: a second hull collider entering in the same step

@@ -1,4 +1,5 @@
 #include "world/Platform.h"
+#include "audio/SoundNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,7 @@ void Platform::SetComplete() {
     if (animator) animator->setBool("checked", true);
     if (gamemanager) gamemanager->AddScore(1);
     DestroyIndicators();
-    if (auto* audio = scene().findObjectOfType<AudioManager>()) audio->Play("Success");
+    AudioManager::PlayIn(scene(), sound::Success);
     if (platformManager) platformManager->SpawnPlatform(transform().position());
 }
 

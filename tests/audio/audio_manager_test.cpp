@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "audio/PlaySound.h"
 #include "audio/SliderVolumeUpdate.h"
+#include "audio/SoundNames.h"
 #include "persistence/LaunchFixture.h"
 #include "platform/ui/Slider.h"
 
@@ -148,10 +149,7 @@ TEST_F(AudioManagerTest, ASceneButtonPlaysThroughPlaySound) {
 TEST_F(AudioManagerTest, TheScenesCarryEveryNamedSoundTheGamePlays) {
     start("Menu");
     const AudioManager& manager = the<AudioManager>();
-    const char* names[] = {"Explosion",         "LandingGearDown", "LandingGearUp",     "ImmunityOn",
-                           "ImmunityDestroyed", "ImmunityOff",     "AsteroidExplosion", "Buy",
-                           "Success",           "PickUp",          "UIClick",           "RewardPowerUp"};
-    for (const char* name : names) {
+    for (std::string_view name : game::sound::all) {
         const game::Sound* found = nullptr;
         for (const game::Sound& s : manager.sounds)
             if (s.name == name) found = &s;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "persistence/DataManager.h"
 #include "persistence/GameDataCodec.h"
 #include "persistence/LaunchFixture.h"
@@ -103,7 +104,9 @@ TEST_F(PersistentServicesTest, TheFirstOfEachSurvivorOutlivesTheCopyTheNextScene
              scene().findObjectsOfType(v);
              return v.size();
          },
-         [&] { return audio.volume == 0.3f && audio.sounds.size() == 13 && audio.sounds[0].source; }},
+         [&] {
+             return audio.volume == 0.3f && audio.sounds.size() == game::sound::all.size() && audio.sounds[0].source;
+         }},
     };
 
     engine->loadScene("Game");

@@ -1,6 +1,7 @@
 // The synthesised sounds: every name the game plays exists, and every sound
 // is clean (finite, unclipped, no click at its ends or at a loop's seam) and
 // about as loud as the others.
+#include "audio/SoundNames.h"
 #include "audio/SoundSynth.h"
 #include "platform/core/Log.h"
 
@@ -31,11 +32,8 @@ double loudestRms(const std::vector<float>& s, int rate) {
 double dbfs(double level) { return 20.0 * std::log10(level); }
 
 TEST(SoundSynth, EveryNameTheGamePlaysHasASound) {
-    const char* played[] = {"Explosion",         "LandingGearDown", "LandingGearUp",     "ImmunityOn",
-                            "ImmunityDestroyed", "ImmunityOff",     "AsteroidExplosion", "Buy",
-                            "Success",           "PickUp",          "UIClick",           "RewardPowerUp"};
     const auto& names = SoundSynth::names();
-    for (const char* name : played) {
+    for (std::string_view name : game::sound::all) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
         EXPECT_FALSE(SoundSynth::isLoop(name)) << name;
     }

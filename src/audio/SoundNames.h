@@ -21,7 +21,7 @@ inline constexpr std::string_view RewardPowerUp = "RewardPowerUp";
 inline constexpr std::string_view FuelLow = "FuelLow";
 
 inline constexpr std::array<std::string_view, 13> all = {
-    Explosion, LandingGearDown, LandingGearUp, ImmunityOn, ImmunityDestroyed, ImmunityOff,  AsteroidExplosion,
+    Explosion, LandingGearDown, LandingGearUp, ImmunityOn, ImmunityDestroyed, ImmunityOff, AsteroidExplosion,
     Buy,       Success,         PickUp,        UIClick,    RewardPowerUp,     FuelLow,
 };
 

@@ -63,8 +63,7 @@ void lookAtRocket(eng::Scene& scene, PilotView& v) {
 void lookAtPlatforms(eng::Scene& scene, PilotView& v) {
     const auto* platforms = scene.findObjectOfType<game::PlatformManager>();
     if (!platforms) return;
-    v.tier = 1 + (v.score >= platforms->score_value_2) + (v.score >= platforms->score_value_3) +
-             (v.score >= platforms->score_value_4);
+    v.tier = platforms->TierOf(v.score);
     if (const eng::Transform* next = platforms->FindNextPlatformSpawnPoint()) {
         v.hasTarget = true;
         v.target = next->position().xy();

@@ -54,20 +54,31 @@ int PlatformManager::currentScore() const { return gamemanager ? gamemanager->Ge
 
 Player* PlatformManager::rocketPlayer() const { return rocket ? rocket->getComponent<Player>() : nullptr; }
 
+int PlatformManager::TierOf(int score) const {
+    return 1 + (score >= score_value_2) + (score >= score_value_3) + (score >= score_value_4);
+}
+
+std::pair<int, int> PlatformManager::currentBand() const {
+    switch (TierOf(currentScore())) {
+    case 1:
+        return {distance_value_1, offset_value_1};
+    case 2:
+        return {distance_value_2, offset_value_2};
+    case 3:
+        return {distance_value_3, offset_value_3};
+    default:
+        return {distance_value_4, offset_value_4};
+    }
+}
+
 float PlatformManager::GetMaxDistance() const {
-    int s = currentScore();
-    if (s < score_value_2) return static_cast<float>(distance_value_1 + offset_value_1);
-    if (s < score_value_3) return static_cast<float>(distance_value_2 + offset_value_2);
-    if (s < score_value_4) return static_cast<float>(distance_value_3 + offset_value_3);
-    return static_cast<float>(distance_value_4 + offset_value_4);
+    const auto [distance, offset] = currentBand();
+    return static_cast<float>(distance + offset);
 }
 
 float PlatformManager::GetMinDistance() const {
-    int s = currentScore();
-    if (s < score_value_2) return static_cast<float>(distance_value_1 - offset_value_1);
-    if (s < score_value_3) return static_cast<float>(distance_value_2 - offset_value_2);
-    if (s < score_value_4) return static_cast<float>(distance_value_3 - offset_value_3);
-    return static_cast<float>(distance_value_4 - offset_value_4);
+    const auto [distance, offset] = currentBand();
+    return static_cast<float>(distance - offset);
 }
 
 template <class MinFn, class MaxFn> eng::Vec2 PlatformManager::sampleBand(MinFn min, MaxFn max) const {
@@ -186,19 +197,10 @@ void PlatformManager::deleteLastPlatform() {
     if (oldest) scene().destroy(*oldest);
 }
 
-eng::Transform* PlatformManager::FindNextPlatformSpawnPoint() const {
+eng::Transform* PlatformManager::firstSpawnPoint(bool landedOn) const {
     for (const auto& root : platforms) {
         Platform* p = root ? platformOfRoot(*root) : nullptr;
-        if (!p || p->complete) continue;
-        if (eng::Transform* t = firstSpawnPointBelow(root->transform())) return t;
-    }
-    return nullptr;
-}
-
-eng::Transform* PlatformManager::FindCurrentPlatformSpawnPoint() const {
-    for (const auto& root : platforms) {
-        Platform* p = root ? platformOfRoot(*root) : nullptr;
-        if (!p || !p->complete) continue;
+        if (!p || p->complete != landedOn) continue;
         if (eng::Transform* t = firstSpawnPointBelow(root->transform())) return t;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 // last landed on and the next one are kept; older ones are destroyed. Lives
 // on the object named "PlatformManager".
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -64,8 +65,10 @@ public:
     // Destroys the oldest root once more than two are alive.
     void deleteLastPlatform();
     // The spawn point of the first platform not landed on / last landed on.
-    eng::Transform* FindNextPlatformSpawnPoint() const;
-    eng::Transform* FindCurrentPlatformSpawnPoint() const;
+    eng::Transform* FindNextPlatformSpawnPoint() const { return firstSpawnPoint(false); }
+    eng::Transform* FindCurrentPlatformSpawnPoint() const { return firstSpawnPoint(true); }
+    // The distance tier (1 to 4) that a score falls in.
+    int TierOf(int score) const;
     // Puts the rocket back upright on the platform it belongs on (continue).
     void RespawnRocketOnNextPlatform();
     // The live platform nearest to the rocket (on a tie, the later one).
@@ -81,6 +84,9 @@ private:
     const eng::Template* CreateRandomPlatformVariant() const;
     float GetMaxDistance() const;
     float GetMinDistance() const;
+    // The current tier's distance and the spread either side of it.
+    std::pair<int, int> currentBand() const;
+    eng::Transform* firstSpawnPoint(bool landedOn) const;
     int currentScore() const;
     Player* rocketPlayer() const;
     // A point of the ring [min, max] around the origin; the bounds are asked

@@ -4,6 +4,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ShapeRenderer.h"
 #include "scenes/AdsScene.h"
+#include "scenes/DrawLayers.h"
 #include "scenes/Palette.h"
 #include "scenes/tuning/AdsTuning.h"
 
@@ -13,8 +14,6 @@ namespace {
 using eng::Color;
 using eng::Shape;
 namespace p = palette;
-
-constexpr int kSponsorLayer = 4; // over the platforms, under the rocket
 
 // A small saucer with a glass dome, a rim of lights and a pennant with the
 // sponsor's star: it never turns, so it is drawn level.
@@ -43,7 +42,7 @@ std::vector<Shape> saucer() {
 eng::Template sponsorShipTemplate() {
     return {"SponsorShip", [](eng::GameObject& root) {
                 const auto& t = tuning::ads;
-                root.setLayer(kSponsorLayer);
+                root.setLayer(drawLayer::sponsorShip);
                 // Moved by code every frame: a kinematic body, and a sensor so it
                 // never knocks the rocket or the asteroids about.
                 root.addComponent<eng::Rigidbody2D>().setBodyType(eng::BodyType::Kinematic);

@@ -1,4 +1,5 @@
 #include "scenes/HazardScene.h"
+#include "scenes/DrawLayers.h"
 
 #include "flow/GameManager.h"
 #include "hazards/Asteroid.h"
@@ -14,9 +15,6 @@
 
 namespace scenes {
 namespace {
-
-constexpr int kAsteroidLayer = 5;   // behind the rocket (10)
-constexpr int kExplosionLayer = 11; // over it
 
 const tuning::AsteroidSizeTuning& sizeTuning(int size) {
     const auto& t = tuning::hazards;
@@ -34,7 +32,7 @@ const tuning::AsteroidSizeTuning& sizeTuning(int size) {
 
 void addParticles(eng::GameObject& root, const char* name, void (*look)(eng::ParticleSystem&)) {
     eng::GameObject& o = root.scene().createObject(name, &root.transform());
-    o.setLayer(kExplosionLayer);
+    o.setLayer(drawLayer::explosion);
     auto& ps = o.addComponent<eng::ParticleSystem>();
     look(ps);
     ps.playOnAwake = true;
@@ -47,7 +45,7 @@ eng::Template asteroidTemplate(int size) {
     // Made once here: every asteroid of this size then shares the one recipe.
     return {t.name, [size, &t, explosion = asteroidExplosionTemplate()](eng::GameObject& root) {
                 const auto& h = tuning::hazards;
-                root.setLayer(kAsteroidLayer);
+                root.setLayer(drawLayer::asteroid);
                 auto& body = root.addComponent<eng::Rigidbody2D>();
                 body.setGravityScale(0); // drift: nothing pulls on them
                 body.setLinearDamping(0);
@@ -70,7 +68,7 @@ eng::Template asteroidTemplate(int size) {
 
 eng::Template asteroidExplosionTemplate() {
     return {"AsteroidExplosion", [](eng::GameObject& root) {
-                root.setLayer(kExplosionLayer);
+                root.setLayer(drawLayer::explosion);
                 root.addComponent<game::AsteroidExplosion>().delay = tuning::hazards.explosionDelay;
                 addParticles(root, "Dust", art::explosionDust);
                 addParticles(root, "Fireball", art::explosionFlash);

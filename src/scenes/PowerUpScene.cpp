@@ -1,4 +1,5 @@
 #include "scenes/PowerUpScene.h"
+#include "scenes/DrawLayers.h"
 
 #include "effects/BeamFade.h"
 #include "effects/LineParticle.h"
@@ -31,8 +32,6 @@ using eng::Vec2;
 namespace p = palette;
 
 constexpr eng::Vec3 kRocketMiddle{0, 0.3f, 0}; // between the feet and the nose
-constexpr int kBeamLayer = 11;
-constexpr int kFieldLayer = 4; // behind the asteroids
 // The buttons stack at the left edge, above the fuel gauge; hidden, they wait past the edge.
 constexpr Vec2 kButtonAnchor{0, 0};
 constexpr float kButtonShownX = 120, kButtonHiddenX = -160;
@@ -70,7 +69,7 @@ eng::Button& addPowerUpButton(eng::Scene& scene, eng::GameObject& layer, const P
 eng::GameObject& addShield(eng::Scene& scene, eng::GameObject& holder) {
     eng::GameObject& shield = scene.createObject("Shield", &holder.transform());
     shield.transform().setLocalPosition(kRocketMiddle);
-    shield.setLayer(10);
+    shield.setLayer(drawLayer::rocket);
     auto& art = shield.addComponent<eng::ShapeRenderer>();
     art.sortingOrder = 6; // over the hull and its lamp
     for (eng::Shape& s : art::shieldBubble(tuning::powerups.immunity.radius))
@@ -85,7 +84,7 @@ eng::GameObject& addForceField(eng::Scene& scene, eng::GameObject& holder) {
     const auto& t = tuning::powerups.repeller;
     eng::GameObject& field = scene.createObject("Forcefield", &holder.transform());
     field.setTag("Forcefield");
-    field.setLayer(kFieldLayer);
+    field.setLayer(drawLayer::repellerField);
     field.transform().setLocalPosition(kRocketMiddle);
     auto& zone = field.addComponent<eng::CircleCollider2D>();
     zone.setRadius(t.fieldRadius);
@@ -129,7 +128,7 @@ std::function<void()> useOnLiveRocket(game::PowerUpManager& facade, void (game::
 eng::Template laserBeamTemplate() {
     return {"Laser Beam", [](eng::GameObject& root) {
                 const auto& t = tuning::powerups.laser;
-                root.setLayer(kBeamLayer);
+                root.setLayer(drawLayer::laserBeam);
                 auto& ps = root.addComponent<eng::ParticleSystem>();
                 ps.duration = 0;
                 ps.looping = false;

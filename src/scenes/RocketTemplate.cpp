@@ -1,4 +1,5 @@
 #include "scenes/RocketTemplate.h"
+#include "scenes/DrawLayers.h"
 
 #include "effects/RocketLook.h"
 #include "platform/audio/AudioSource.h"
@@ -67,7 +68,7 @@ eng::Template rocketTemplate() {
                 eng::Scene& scene = root.scene();
                 const auto& t = tuning::rocket;
                 root.setTag("Player");
-                root.setLayer(10);
+                root.setLayer(drawLayer::rocket);
 
                 auto& rb = root.addComponent<eng::Rigidbody2D>();
                 rb.setMass(t.mass);
@@ -126,10 +127,10 @@ eng::Template rocketTemplate() {
 
 void addRocketEffects(eng::Scene& scene) {
     eng::GameObject& explosion = scene.createObject("Explosion");
-    explosion.setLayer(11);
+    explosion.setLayer(drawLayer::explosion);
     eng::presets::explosion(explosion.addComponent<eng::ParticleSystem>());
     eng::GameObject& debris = scene.createObject("Explosion RocketParts");
-    debris.setLayer(11);
+    debris.setLayer(drawLayer::explosion);
     eng::presets::debris(debris.addComponent<eng::ParticleSystem>());
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/SpaceBackdrop.h"
+#include "scenes/DrawLayers.h"
 
 #include "effects/Parallax.h"
 #include "effects/ParallaxBlock.h"
@@ -13,7 +14,6 @@ namespace scenes {
 namespace {
 
 // Far behind the world, far layers first.
-constexpr int kSkyLayer = -100;
 
 void addFollowing(eng::Scene& scene, eng::GameObject& layer, const tuning::StarLayerTuning& t, eng::Vec3 start) {
     const float tile = static_cast<float>(t.tileSize);
@@ -62,14 +62,14 @@ void addSpaceBackdrop(eng::Scene& scene, std::optional<eng::Vec3> rocketStart) {
     const auto& t = tuning::backdrop;
     scene.beginConstruction();
     eng::GameObject& sky = scene.createObject("Sky");
-    sky.setLayer(kSkyLayer);
+    sky.setLayer(drawLayer::sky);
     auto& gradient = sky.addComponent<game::SkyGradient>();
     gradient.top = t.skyTop;
     gradient.bottom = t.skyBottom;
 
     int depth = 1;
     for (const tuning::StarLayerTuning& l : t.layers)
-        addStarLayer(scene, l, rocketStart).setLayer(kSkyLayer + depth++);
+        addStarLayer(scene, l, rocketStart).setLayer(drawLayer::sky + depth++);
     scene.endConstruction();
 }
 

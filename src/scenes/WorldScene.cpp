@@ -1,4 +1,5 @@
 #include "scenes/WorldScene.h"
+#include "scenes/DrawLayers.h"
 
 #include <string>
 
@@ -42,13 +43,6 @@ using eng::Vec2;
 using eng::Vec3;
 namespace p = palette;
 
-// Draw layers of the world (the sky is far behind, the rocket at 10).
-constexpr int kPlanetLayer = -2;
-constexpr int kPlatformLayer = 0;
-constexpr int kMoonLayer = 2;
-constexpr int kCubeLayer = 3;
-constexpr int kArrowLayer = 12;
-
 eng::GameObject& child(eng::GameObject& parent, const std::string& name, Vec2 local = {}) {
     eng::GameObject& o = parent.scene().createObject(name, &parent.transform());
     o.transform().setLocalPosition({local.x, local.y, 0});
@@ -82,7 +76,7 @@ void addLook(eng::GameObject& look, art::PlatformArt art) {
 // landing zone, the cube and respawn point, and the shop sign.
 void buildPlatformCore(eng::GameObject& root) {
     const auto& t = tuning::world;
-    root.setLayer(kPlatformLayer);
+    root.setLayer(drawLayer::platform);
     auto& platform = root.addComponent<game::Platform>();
     platform.indicator_prefab = indicatorTemplate();
     platform.indicator_arrow_prefab = indicatorArrowTemplate();
@@ -121,7 +115,7 @@ void addLaunchPad(eng::Scene& scene, Vec3 spawnAt) {
     const Vec2 size{t.launchPadWidth, t.launchPadThickness};
     eng::GameObject& pad = scene.createObject("Launch Platform");
     pad.setTag("Platform"); // present at the start: the rocket's gear stays down on it
-    pad.setLayer(kPlatformLayer);
+    pad.setLayer(drawLayer::platform);
     pad.transform().setPosition({spawnAt.x, spawnAt.y - kRocketFootHeight - size.y * 0.5f, 0});
     auto& deck = pad.addComponent<eng::BoxCollider2D>();
     deck.setSize(size);
@@ -145,7 +139,7 @@ void addMoon(eng::GameObject& root, int index, game::PlanetSystem& system) {
     const tuning::MoonTuning& m = t.moons[index];
     Vec2 at = Vec2{m.orbitRadius, 0}.rotated(m.startAngle);
     eng::GameObject& moon = child(root, "Moon " + std::to_string(index + 1), at);
-    moon.setLayer(kMoonLayer);
+    moon.setLayer(drawLayer::moon);
     auto& body = moon.addComponent<eng::Rigidbody2D>();
     body.setBodyType(eng::BodyType::Kinematic); // moved by code every step
     moon.addComponent<eng::CircleCollider2D>().setRadius(m.radius);
@@ -206,7 +200,7 @@ eng::Template indicatorTemplate() {
 
 eng::Template indicatorArrowTemplate() {
     return {"Indicator Arrow", [](eng::GameObject& root) {
-                root.setLayer(kArrowLayer);
+                root.setLayer(drawLayer::wayFinderArrow);
                 shapes(root, art::arrow());
                 root.addComponent<game::SelfDestruct>();
             }};
@@ -218,7 +212,7 @@ eng::Template platformVariantTemplate(int variant) {
     static const char* names[] = {"Platform Look Classic", "Platform Look Rock", "Platform Look Crystal",
                                   "Platform Look Station"};
     return {names[variant & 3], [variant](eng::GameObject& root) {
-                root.setLayer(kPlatformLayer);
+                root.setLayer(drawLayer::platform);
                 addLook(root, art::platformVariant(variant));
             }};
 }
@@ -230,7 +224,7 @@ eng::Template planetSystemTemplate() {
                 auto& system = root.addComponent<game::PlanetSystem>();
 
                 eng::GameObject& planet = child(root, "PlanetBody");
-                planet.setLayer(kPlanetLayer);
+                planet.setLayer(drawLayer::planet);
                 // Rock, not a platform body: asteroids bounce off it (only decks and moons burst them).
                 planet.addComponent<eng::CircleCollider2D>().setRadius(t.planetRadius);
                 shapes(planet, art::planet(t.planetRadius,
@@ -247,7 +241,7 @@ eng::Template planetSystemTemplate() {
 
 eng::Template cubeTemplate() {
     return {"Cube", [](eng::GameObject& root) {
-                root.setLayer(kCubeLayer);
+                root.setLayer(drawLayer::cube);
                 auto& trigger = root.addComponent<eng::CircleCollider2D>();
                 trigger.setRadius(tuning::world.cubePickupRadius);
                 trigger.setTrigger(true);

@@ -90,6 +90,7 @@ void addFuelGauge(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& can
     warning.gauge = &slider;
     warning.cansLeft = &count;
     warning.lowFraction = tuning::rocket.fuelWarningFraction;
+    warning.pulseHz = tuning::rocket.fuelWarningPulseHz;
     warning.normal = p::accent;
     warning.warning = p::danger;
 }

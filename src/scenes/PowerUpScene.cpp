@@ -190,7 +190,9 @@ void addPowerUps(eng::Scene& scene, GameSceneParts& parts) {
     shield.debug = t.immunity.debug;
     shield.deactivationTime = t.immunity.deactivationTime;
     shield.image = &addShield(scene, holder);
-    shield.image->addComponent<game::ShieldBreakBlink>().immunity = &shield;
+    auto& blink = shield.image->addComponent<game::ShieldBreakBlink>();
+    blink.immunity = &shield;
+    blink.dimOpacity = tuning::powerups.immunity.breakDimOpacity;
     shield.button = &addPowerUpButton(scene, layer, {"Shield Button", 490, Color::rgb(0x2b8fb8), art::shieldIcon()},
                                       useOnLiveRocket(facade, &game::PowerUpManager::ActivateImmunity));
 

@@ -6,6 +6,7 @@
 #include "rocket/Player.h"
 #include "rocket/SpeedReadout.h"
 #include "scenes/Palette.h"
+#include "scenes/tuning/RocketTuning.h"
 
 namespace scenes {
 namespace {
@@ -92,6 +93,11 @@ void addSpeedReadout(eng::Scene& scene, eng::GameObject& root, game::Player& pla
     bar.sortingOrder = 20;
     bar.opacity = 0;
     auto& readout = readoutObj.addComponent<game::SpeedReadout>();
+    const auto& t = tuning::rocket;
+    readout.offset = {t.speedReadoutOffsetX, t.speedReadoutOffsetY};
+    readout.barLength = t.speedReadoutBarLength;
+    readout.barSpan = t.speedReadoutBarSpan;
+    readout.fadeSeconds = t.speedReadoutFadeSeconds;
     bar.add(Shape::rect({readout.barLength * 0.5f, 0}, {readout.barLength, 0.12f}, p::spaceDeep.withAlpha(0.8f)));
     bar.add(Shape::rect({0, 0}, {0, 0.12f}, p::accent));
     bar.add(Shape::rect({readout.barLength / readout.barSpan, 0}, {0.04f, 0.24f}, p::textLight));

@@ -116,6 +116,8 @@ eng::Template rocketTemplate() {
                 light.glow = art.lightGlow;
                 light.safe = eng::Color::rgb(0x3dffa2);
                 light.unsafe = eng::Color::rgb(0xff4d5e);
+                light.blinkHz = t.speedLightBlinkHz;
+                light.glowAlpha = t.speedLightGlowAlpha;
 
                 auto& drag = root.addComponent<game::CustomDragRotate>();
                 drag.rotationSpeed = t.rotationSpeed;

@@ -70,6 +70,8 @@ void addLook(eng::GameObject& look, art::PlatformArt art) {
     l.checkedColor = p::accent;
     l.checkedGlow = &glow;
     l.animator = &animator;
+    l.pulseSpeed = tuning::world.lightPulseSpeed;
+    l.blendSeconds = tuning::world.lightBlendSeconds;
 }
 
 // What every landing platform carries: the Platform, its solid deck, the
@@ -128,6 +130,8 @@ void addLaunchPad(eng::Scene& scene, Vec3 spawnAt) {
     l.lights = std::move(look.lights);
     l.lightColor = look.lightColor;
     l.checkedColor = look.lightColor;
+    l.pulseSpeed = t.lightPulseSpeed;
+    l.blendSeconds = t.lightBlendSeconds;
     child(pad, "Field", {0, size.y * 0.5f + t.fieldHeight * 0.5f});
 
     eng::GameObject& tower = child(pad, "Launch Tower", {t.launchMastX, size.y * 0.5f});
@@ -178,6 +182,9 @@ game::PlayerLandingScore& addLandingScore(eng::Scene& scene, GameSceneParts& par
         flash.good = p::accent;
         flash.fair = p::accentWarm;
         flash.poor = p::danger;
+        flash.holdSeconds = t.gradeHoldSeconds;
+        flash.fadeSeconds = t.gradeFadeSeconds;
+        flash.popScale = t.gradePopScale;
         grade.text = &label;
     }
     return grade;

@@ -30,7 +30,8 @@ struct ImmunityTuning {
     bool debug = false;
     // Long enough to fly clear of what broke the shield.
     float deactivationTime = 2;
-    float radius = 1.25f; // the shield picture around the rocket's middle
+    float radius = 1.25f;          // the shield picture around the rocket's middle
+    float breakDimOpacity = 0.25f; // the picture in the off half of a blink while it shuts down
 };
 
 struct RepellerTuning {

@@ -38,6 +38,20 @@ struct RocketTuning {
     float consumption_speed = 12.5f;
     // The last tank warns below this fraction: about a second and a half of thrust left.
     float fuelWarningFraction = 0.2f;
+    float fuelWarningPulseHz = 2.5f; // the gauge's swell while it warns
+
+    // Touchdown instruments. The nose lamp blinks while the gear is down and
+    // a touchdown now would be too fast.
+    float speedLightBlinkHz = 5;
+    float speedLightGlowAlpha = 0.9f;
+    // The speed readout beside the rocket (world units from it): its bar is
+    // full at one and a half safe speeds, so the safe notch sits two thirds
+    // along, and it fades in and out quickly.
+    float speedReadoutOffsetX = 1.0f;
+    float speedReadoutOffsetY = 0.25f;
+    float speedReadoutBarLength = 1.1f;
+    float speedReadoutBarSpan = 1.5f; // in safe speeds
+    float speedReadoutFadeSeconds = 0.15f;
 
     // Touch controls. A thumb drag of a fifth of a phone's width turns
     // about 70 degrees.

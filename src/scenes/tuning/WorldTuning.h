@@ -126,6 +126,14 @@ struct WorldTuning {
     float landing_time_worst = 6.0f;
     float rotation_best = 0.04f;
     float rotation_worst = 0.4f;
+    // The grade pops in a third larger, holds long enough to read, then fades.
+    float gradeHoldSeconds = 1.6f;
+    float gradeFadeSeconds = 0.6f;
+    float gradePopScale = 1.35f;
+
+    // Landing lights pulse gently until the landing, then blend to the landed colour.
+    float lightPulseSpeed = 2.5f; // radians per second
+    float lightBlendSeconds = 0.35f;
 };
 
 inline constexpr WorldTuning world{};

@@ -6,11 +6,15 @@
 
 namespace game {
 
-// The frame that shows the control draws it before any update: an ad that
-// loaded before it showed must not flash the hint for that frame.
+// The frame that shows the control draws it before any update, so it must
+// show the ad's state from the start: no flash of the hint over a ready
+// video, nor of a lit button over one still loading.
 void RewardedAdsButton::onEnable() {
     if (!rewarded) rewarded = scene().findObjectOfType<RewardedAdsManager>();
-    if (rewarded && rewarded->GetAdState() == eng::AdState::Loaded) SetLoaded();
+    if (rewarded && rewarded->GetAdState() == eng::AdState::Loaded)
+        SetLoaded();
+    else
+        SetUnloaded();
 }
 
 void RewardedAdsButton::start() {

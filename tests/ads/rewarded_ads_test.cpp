@@ -128,20 +128,27 @@ TEST_F(RewardedAds, TheContinueBringsTheRocketBackAfterEveryKindOfCrash) {
     EXPECT_EQ(the<game::AdsManager>().continuesGranted(), 2);
 }
 
-TEST_F(RewardedAds, AVideoReadyBeforeTheOfferShowsIsOfferedFromItsFirstFrame) {
-    loadGame();
-    landOn(newestPlatform());
-    ASSERT_EQ(rewarded().GetAdState(), eng::AdState::Loaded);
-    crashRocket();
-    seconds(3.1);
-    auto& screens = the<game::GameOverUIManager>();
-    tap(*screens.panel_tap_to_continue);
-    ASSERT_TRUE(screens.panel_continue->activeSelf());
-    EXPECT_FALSE(shown("Watch Ad Button Hint")) << "no flash of \"Loading video...\"";
-    EXPECT_TRUE(button("Watch Ad Button").interactable);
-    frames(2);
-    EXPECT_FALSE(shown("Watch Ad Button Hint"));
-    EXPECT_TRUE(button("Watch Ad Button").interactable);
+TEST_F(RewardedAds, TheOfferShowsTheVideosStateFromItsFirstFrame) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "video ready" : "video still loading");
+        eng::LocalAdsSettings ads = quickAds();
+        if (!ready) ads.loadLatencySeconds = 60;
+        eng::AdService::shared().overrideSettings(ads);
+        loadGame();
+        landOn(newestPlatform());
+        ASSERT_EQ(rewarded().GetAdState() == eng::AdState::Loaded, ready);
+        crashRocket();
+        seconds(3.1);
+        auto& screens = the<game::GameOverUIManager>();
+        tap(*screens.panel_tap_to_continue);
+        ASSERT_TRUE(screens.panel_continue->activeSelf());
+        // The panel's first frame: no flash of "Loading video..." over a ready video, nor a lit button over none.
+        EXPECT_EQ(shown("Watch Ad Button Hint"), !ready);
+        EXPECT_EQ(button("Watch Ad Button").interactable, ready);
+        frames(2);
+        EXPECT_EQ(shown("Watch Ad Button Hint"), !ready);
+        EXPECT_EQ(button("Watch Ad Button").interactable, ready);
+    }
 }
 
 TEST_F(RewardedAds, TheWatchButtonWaitsForTheAdAndASecondShowRequestGrantsNothingMore) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "flow/GameManager.h"
@@ -79,11 +80,15 @@ void AsteroidManager::spawnAsteroid() {
     if (!r) return;
 
     const eng::Vec2 at = r->transform().position().xy();
-    // The ring's inner edge moves out past the view where a landscape window shows more than it
-    // clears, up to the outer edge (a circle) in the widest ones; a portrait phone keeps the ring.
-    const float outer = static_cast<float>(maxRadius);
+    // Where a landscape window shows more than the ring clears, its inner edge moves out past the
+    // view, and the outer one with it (at least a unit wide, or rejection would miss almost every
+    // draw), as far as the area holds a whole asteroid. A portrait phone keeps the ring as tuned.
     float inner = std::max(static_cast<float>(minRadius), farthestViewCorner(at) + viewClearance);
-    if (inner > outer - 1) inner = outer; // a sliver of a ring would reject almost every draw
+    float outer = std::max(static_cast<float>(maxRadius), inner + 1);
+    if (const float room = areaRadius() - viewClearance; outer > room) {
+        outer = std::max(room, static_cast<float>(maxRadius));
+        inner = std::min(inner, outer); // the widest windows: the circle the area still holds
+    }
     eng::Vec2 offset = ringPoint(eng::Random::shared(), inner, outer);
     eng::Vec2 candidate = at + offset;
 
@@ -97,6 +102,11 @@ void AsteroidManager::spawnAsteroid() {
 
     eng::Transform* parent = AsteroidGroup ? &AsteroidGroup->transform() : nullptr;
     if (eng::GameObject* a = SpawnRandomAsteroid({candidate, 0}, 0, parent)) list.emplace_back(a);
+}
+
+float AsteroidManager::areaRadius() const {
+    const auto* area = gameObject().getComponent<eng::CircleCollider2D>();
+    return area ? area->radius() : std::numeric_limits<float>::infinity();
 }
 
 float AsteroidManager::farthestViewCorner(eng::Vec2 from) const {

@@ -23,7 +23,8 @@ public:
     std::int32_t minRadius = 0; // spawn ring around the rocket, world units
     std::int32_t maxRadius = 0;
     // How far outside the view's farthest corner a new asteroid must appear (the
-    // largest asteroid's radius): a wide window shows more than the ring clears.
+    // largest asteroid's radius): a wide window shows more than the ring clears,
+    // and the ring then moves out, within the area.
     float viewClearance = 0;
     float spawnRate = 0;                           // seconds between spawn attempts
     std::int32_t asteroid_limit = 0;               // hard cap on live asteroids
@@ -82,6 +83,8 @@ private:
     void spawnAsteroid();
     // How far the main camera's farthest view corner is from `from`; 0 without a camera.
     float farthestViewCorner(eng::Vec2 from) const;
+    // The radius of the circle that is the area; without one, no limit.
+    float areaRadius() const;
     eng::GameObject* SpawnRandomAsteroid(eng::Vec3 position, float rotation, eng::Transform* parent);
     void GetRocket();
     void removeFromList(const eng::GameObject& asteroid);

@@ -143,18 +143,23 @@ TEST(AsteroidManagerTest, SpawnsLieUniformlyOnTheRingWithEqualSizesAndNeverInAFo
 TEST(AsteroidManagerTest, AsteroidsAppearOutsideTheViewInAnyWindowShape) {
     struct Case {
         eng::PixelSize output;
+        float area;              // the area's radius, 0 for none
         float nearest, farthest; // of the spawns from the rocket
+        bool clearsView;
     };
-    // The game's ring (13 to 19) and view (8.5 units above and below a centre 1.5 above the rocket).
+    // The game's ring (13 to 19), area (24) and view (8.5 units above and below a centre 1.5 above the rocket).
     const Case cases[] = {
-        {{540, 960}, 13, 19}, // portrait: the ring as tuned clears the view
-        {{800, 600}, 16.4f, 19},
-        {{2400, 600}, 19, 19}, // wider than the ring can clear: its outer edge
+        {{540, 960}, 24, 13, 19, true},         // portrait: the ring as tuned clears the view
+        {{800, 600}, 24, 16.4f, 19, true},      // the inner edge moves out
+        {{1920, 1080}, 24, 19.4f, 20.4f, true}, // the whole ring moves out
+        {{2400, 600}, 0, 36.8f, 37.8f, true},   // without an area, as far as it takes
+        {{2400, 600}, 24, 22.7f, 22.7f, false}, // the circle the area still holds
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.output.w) + "x" + std::to_string(c.output.h));
+        SCOPED_TRACE(std::to_string(c.output.w) + "x" + std::to_string(c.output.h) + ", area " +
+                     std::to_string(c.area));
         HazardScene h(3);
-        game::AsteroidManager& m = h.build(0);
+        game::AsteroidManager& m = h.build(c.area);
         m.minRadius = 13;
         m.maxRadius = 19;
         m.viewClearance = 1.32f;
@@ -171,6 +176,7 @@ TEST(AsteroidManagerTest, AsteroidsAppearOutsideTheViewInAnyWindowShape) {
         const eng::Vec2 half = camera.viewSize(c.output) * 0.5f;
 
         float nearest = 1e9f, farthest = 0;
+        int spawned = 0;
         for (int i = 0; i < 400; ++i) {
             h.frames(1);
             if (m.list.empty()) continue;
@@ -180,11 +186,13 @@ TEST(AsteroidManagerTest, AsteroidsAppearOutsideTheViewInAnyWindowShape) {
             farthest = std::max(farthest, distance(p, rocket));
             const float outX = std::max(0.f, std::abs(p.x - centre.x) - half.x);
             const float outY = std::max(0.f, std::abs(p.y - centre.y) - half.y);
-            if (c.nearest < c.farthest) {
+            if (c.clearsView) {
                 EXPECT_GE(std::hypot(outX, outY), 1.3f) << "a big rock would show";
             }
             m.DestroyAsteroid(a);
+            ++spawned;
         }
+        EXPECT_GT(spawned, 300);
         EXPECT_NEAR(nearest, c.nearest, 0.3f);
         EXPECT_NEAR(farthest, c.farthest, 0.3f);
     }

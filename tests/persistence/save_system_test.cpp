@@ -29,6 +29,15 @@ protected:
     ~SaveSystemTest() override { eng::DataDirectory::reset(); }
 
     std::string saveFile() const { return scratch / "data.dat"; }
+    // Two saves, so the first is the backup; returns the first.
+    static GameData saveTwice() {
+        GameData older = sampleRecord(), newer = sampleRecord();
+        older.highScore = 30;
+        newer.highScore = 31;
+        EXPECT_TRUE(SaveSystem::SaveData(older));
+        EXPECT_TRUE(SaveSystem::SaveData(newer));
+        return older;
+    }
 
     ScratchDirectory scratch;
 };
@@ -122,11 +131,7 @@ TEST_F(SaveSystemTest, AFileThatDidNotLoadIsMovedAsideByTheNextSave) {
 }
 
 TEST_F(SaveSystemTest, ADamagedFileLoadsThePreviousSaveWithAWarning) {
-    GameData older = sampleRecord(), newer = sampleRecord();
-    older.highScore = 30;
-    newer.highScore = 31;
-    ASSERT_TRUE(SaveSystem::SaveData(older));
-    ASSERT_TRUE(SaveSystem::SaveData(newer));
+    const GameData older = saveTwice();
     std::vector<std::uint8_t> bytes = readBytes(saveFile());
     bytes.pop_back();
     writeBytes(saveFile(), bytes);
@@ -158,11 +163,7 @@ TEST_F(SaveSystemTest, ADamagedFileLoadsThePreviousSaveWithAWarning) {
 }
 
 TEST_F(SaveSystemTest, ALostFileLoadsThePreviousSaveAndTheNextSaveKeepsIt) {
-    GameData older = sampleRecord(), newer = sampleRecord();
-    older.highScore = 30;
-    newer.highScore = 31;
-    ASSERT_TRUE(SaveSystem::SaveData(older));
-    ASSERT_TRUE(SaveSystem::SaveData(newer));
+    const GameData older = saveTwice();
     fs::remove(saveFile());
     EXPECT_TRUE(SaveSystem::anySaveExists());
 

@@ -1,5 +1,4 @@
 #include "ads/AdsManager.h"
-#include "audio/SoundNames.h"
 
 #include <vector>
 
@@ -7,6 +6,7 @@
 
 #include "ads/SponsorManager.h"
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "flow/GameManager.h"
 #include "flow/UImanager.h"
 #include "platform/core/Scene.h"

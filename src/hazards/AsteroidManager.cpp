@@ -29,9 +29,10 @@ eng::Vec2 ringPoint(eng::Random& random, float minR, float maxR) {
         if (dir == eng::Vec2{}) dir = {1, 0};
         return dir * maxR;
     }
+    auto inner = [minR] { return minR; };
+    auto outer = [maxR] { return maxR; };
     eng::Vec2 p;
-    if (!eng::sampleRing(
-            random, [minR] { return minR; }, [maxR] { return maxR; }, kMaxDraws, p))
+    if (!eng::sampleRing(random, inner, outer, kMaxDraws, p))
         eng::Log::error("AsteroidManager: no spawn point found in the ring; check minRadius and maxRadius");
     return p;
 }

@@ -1,10 +1,10 @@
 #include "menu/MenuManager.h"
-#include "audio/SoundNames.h"
 
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
 #include "audio/SliderVolumeUpdate.h"
+#include "audio/SoundNames.h"
 #include "menu/MenuCameraMovement.h"
 #include "menu/UIFlipImage.h"
 #include "menu/UIRotatorImage.h"

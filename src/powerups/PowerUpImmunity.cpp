@@ -1,7 +1,7 @@
 #include "powerups/PowerUpImmunity.h"
-#include "audio/SoundNames.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "powerups/PowerUpButton.h"

@@ -1,7 +1,7 @@
 #include "powerups/PowerUpLaser.h"
-#include "audio/SoundNames.h"
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "effects/LineParticle.h"
 #include "hazards/Asteroid.h"
 #include "hazards/AsteroidManager.h"

@@ -1,10 +1,10 @@
 #include "powerups/ShopManager.h"
-#include "audio/SoundNames.h"
 
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "audio/SoundNames.h"
 #include "flow/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

@@ -1,10 +1,10 @@
 #include "rocket/FuelWarning.h"
-#include "audio/SoundNames.h"
 
 #include <cmath>
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Slider.h"

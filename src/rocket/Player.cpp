@@ -1,5 +1,4 @@
 #include "rocket/Player.h"
-#include "audio/SoundNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "flow/GameManager.h"
 #include "persistence/Counters.h"
 #include "persistence/StatisticsManager.h"

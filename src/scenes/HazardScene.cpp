@@ -1,5 +1,4 @@
 #include "scenes/HazardScene.h"
-#include "scenes/DrawLayers.h"
 
 #include "flow/GameManager.h"
 #include "hazards/Asteroid.h"
@@ -10,6 +9,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ShapeRenderer.h"
+#include "scenes/DrawLayers.h"
 #include "scenes/HazardSceneArt.h"
 #include "scenes/tuning/HazardTuning.h"
 

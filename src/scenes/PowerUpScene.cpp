@@ -1,5 +1,4 @@
 #include "scenes/PowerUpScene.h"
-#include "scenes/DrawLayers.h"
 
 #include "effects/BeamFade.h"
 #include "effects/LineParticle.h"
@@ -18,6 +17,7 @@
 #include "powerups/PowerUpLaser.h"
 #include "powerups/PowerUpManager.h"
 #include "powerups/ShieldBreakBlink.h"
+#include "scenes/DrawLayers.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/PowerUpArt.h"

@@ -1,5 +1,4 @@
 #include "scenes/RocketTemplate.h"
-#include "scenes/DrawLayers.h"
 
 #include "effects/RocketLook.h"
 #include "platform/audio/AudioSource.h"
@@ -16,6 +15,7 @@
 #include "rocket/Player.h"
 #include "rocket/PlayerControllerKeyboard.h"
 #include "rocket/SpeedLight.h"
+#include "scenes/DrawLayers.h"
 #include "scenes/Palette.h"
 #include "scenes/PersistentServices.h"
 #include "scenes/RocketArt.h"

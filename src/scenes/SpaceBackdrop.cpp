@@ -1,5 +1,4 @@
 #include "scenes/SpaceBackdrop.h"
-#include "scenes/DrawLayers.h"
 
 #include "effects/Parallax.h"
 #include "effects/ParallaxBlock.h"
@@ -8,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "scenes/DrawLayers.h"
 #include "scenes/tuning/BackdropTuning.h"
 
 namespace scenes {

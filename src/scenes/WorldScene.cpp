@@ -1,5 +1,4 @@
 #include "scenes/WorldScene.h"
-#include "scenes/DrawLayers.h"
 
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "platform/ui/UiRect.h"
 #include "rocket/PlayerLandingScore.h"
 #include "scenes/AdsScene.h"
+#include "scenes/DrawLayers.h"
 #include "scenes/Palette.h"
 #include "scenes/RocketTemplate.h"
 #include "scenes/UiKit.h"

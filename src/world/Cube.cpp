@@ -1,9 +1,9 @@
 #include "world/Cube.h"
-#include "audio/SoundNames.h"
 
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -1,11 +1,11 @@
 #include "world/Platform.h"
-#include "audio/SoundNames.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "audio/AudioManager.h"
+#include "audio/SoundNames.h"
 #include "flow/GameManager.h"
 #include "flow/UImanager.h"
 #include "hazards/SelfDestruct.h"

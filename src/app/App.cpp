@@ -104,6 +104,8 @@ struct App::Parts {
         }
         placeOnScreen(window.get());
         auto windowBackend = eng::SdlRenderBackend::createForWindow(window.get(), engine.time().vSync);
+        // Only a screenshot reads a frame back; without one, frames go straight to the window.
+        if (windowBackend) windowBackend->keepFramesReadable(!options.screenshotFile.empty());
         windowRenderer = windowBackend.get();
         backend = std::move(windowBackend);
         if (!backend) {

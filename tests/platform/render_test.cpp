@@ -548,7 +548,7 @@ TEST(FontLocator, PutsTheOverrideFirstAndFindsAnInstalledFont) {
 // --- Window backend (SDL's dummy video driver gives a window without a display) ---
 
 #ifdef SKYHOP_TEST_HAS_SDL_WINDOW
-TEST(SdlRenderBackend, WindowFrameCanBeReadBackAfterItIsShown) {
+TEST(SdlRenderBackend, WindowFrameCanBeReadBackAfterItIsShownUnlessDrawnStraightToTheWindow) {
     ScopedEnv video("SDL_VIDEODRIVER", "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 90, 160, SDL_WINDOW_HIDDEN);
@@ -574,6 +574,17 @@ TEST(SdlRenderBackend, WindowFrameCanBeReadBackAfterItIsShown) {
         EXPECT_TRUE(png.ok);
         EXPECT_EQ(png.width, 90);
         EXPECT_EQ(png.height, 160);
+
+        // Straight to the window: the frame is drawn and shown, and nothing is kept to read back.
+        be->keepFramesReadable(false);
+        be->beginFrame(kSky);
+        mesh.draw(*be);
+        be->endFrame();
+        EXPECT_EQ(be->readPixel(45, 80), (Color{0, 0, 0, 0}));
+        eng::LogCapture log;
+        EXPECT_FALSE(be->saveScreenshot(path));
+        EXPECT_TRUE(log.contains("Screenshot not written"));
+        EXPECT_FALSE(std::filesystem::exists(path));
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

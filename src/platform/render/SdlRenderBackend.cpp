@@ -33,6 +33,7 @@ struct SdlRenderBackend::State {
     bool snapToPixels = false; // the software renderer truncates positions
     bool warnedTarget = false;
     bool warnedGeometry = false;
+    bool readableFrames = true; // window mode: draw through `frame`
 
     ~State() {
         text.reset(); // its textures belong to the renderer
@@ -118,10 +119,17 @@ bool SdlRenderBackend::selectFrameTarget() {
     return false;
 }
 
+void SdlRenderBackend::keepFramesReadable(bool keep) {
+    s_->readableFrames = keep;
+    if (keep || !s_->frame) return;
+    SDL_DestroyTexture(s_->frame);
+    s_->frame = nullptr;
+}
+
 void SdlRenderBackend::beginFrame(Color clear) {
     if (!s_->offscreen()) {
         SDL_SetRenderTarget(s_->renderer, nullptr);
-        selectFrameTarget();
+        if (s_->readableFrames) selectFrameTarget();
     }
     SDL_SetRenderDrawColor(s_->renderer, channelToByte(clear.r), channelToByte(clear.g), channelToByte(clear.b),
                            channelToByte(clear.a));

@@ -5,7 +5,9 @@
 //    must outlive the backend); hardware accelerated when possible, else SDL's
 //    software renderer. Each frame is drawn into a texture the size of the
 //    window's drawable area and then shown, so the last completed frame can
-//    always be read back for a screenshot.
+//    be read back for a screenshot; keepFramesReadable(false) draws straight
+//    to the window instead, a full-screen copy (and, in a browser, a pipeline
+//    stall) fewer a frame.
 //  - createOffscreen: draws into an in-memory surface with SDL's software
 //    renderer; needs no display, no window and no SDL_Init (it works with
 //    SDL_VIDEODRIVER=dummy and no DISPLAY). For headless screenshots and tests.
@@ -43,6 +45,9 @@ public:
 
     // Turns vertical sync on or off (window backends); false when not supported.
     bool setVSync(bool on);
+    // Window backends: whether frames go through a texture that can be read
+    // back (the default), or straight to the window with no read-back.
+    void keepFramesReadable(bool keep);
 
     // The last completed frame as RGBA bytes, top row first, 4 * size.w bytes
     // a row. Call between frames. False (and `rgba` empty) when unavailable.

@@ -102,8 +102,9 @@ struct App::Parts {
             std::fprintf(stderr, "skyhop: cannot open a window: %s\n", SDL_GetError());
             return 1;
         }
-        placeOnScreen(window.get());
         auto windowBackend = eng::SdlRenderBackend::createForWindow(window.get(), engine.time().vSync);
+        // After the renderer: making an OpenGL one re-creates the window at its first place.
+        placeOnScreen(window.get());
         // Only a screenshot reads a frame back; without one, frames go straight to the window.
         if (windowBackend) windowBackend->keepFramesReadable(!options.screenshotFile.empty());
         windowRenderer = windowBackend.get();

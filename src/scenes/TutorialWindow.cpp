@@ -100,7 +100,7 @@ eng::GameObject& addTutorialWindow(eng::Scene& scene, eng::GameObject& parent, g
     eng::GameObject& c = *m.card;
     ui::label(scene, c, "Tutorial Title", {{0.5f, 1}, {0, -95}, {820, 110}}, "How to fly", 84, p::textLight);
 
-    addStep(scene, c, 0, "Tap, then press and hold to fire the engine", tapHoldArt());
+    addStep(scene, c, 0, "Tap, then quickly press and hold to fire the engine", tapHoldArt());
     addStep(scene, c, 1, "Drag sideways to turn", dragArt());
     addStep(scene, c, 2, "Land slowly and upright on the legs", landArt());
     // The lamp key: red too fast, green slow enough.

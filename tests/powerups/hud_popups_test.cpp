@@ -34,7 +34,7 @@ TEST_F(HudPopups, AFirstLaunchOpensTheTutorialAndClosingItIsSavedForGood) {
     loadGameAsOpened();
     eng::GameObject& window = *ui().tutorial_window;
     ASSERT_TRUE(window.activeSelf());
-    EXPECT_EQ(text("Tutorial Text 1"), "Tap, then press and hold to fire the engine");
+    EXPECT_EQ(text("Tutorial Text 1"), "Tap, then quickly press and hold to fire the engine");
     EXPECT_EQ(text("Tutorial Text 2"), "Drag sideways to turn");
     // The window takes the touches: while the player reads, nothing may hit the rocket.
     const eng::Vec3 rocketAt = rocketObject->transform().position();

@@ -258,7 +258,7 @@ void GameManager::HandleAcceptRewardCubes() {
     if (button_accept_reward) button_accept_reward->interactable = false;
 }
 
-void GameManager::PlaySound(const std::string& name) { AudioManager::PlayIn(scene(), name); }
+void GameManager::PlaySound(std::string_view name) { AudioManager::PlayIn(scene(), name); }
 
 void GameManager::SpawnFloatingText(const std::string& message) {
     eng::GameObject* parent = scene().findWithTag("Floating text spawn");

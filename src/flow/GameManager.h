@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "flow/Info.h"
 #include "flow/TextLibrary.h"
@@ -112,7 +113,7 @@ public:
     void HandleAcceptRewardCubes();
 
     // Services.
-    void PlaySound(const std::string& name);
+    void PlaySound(std::string_view name);
     void SpawnFloatingText(const std::string& message);
     void AnalyticsGameOver();
     void AnalyticsRewardedAdBonusCubes();

@@ -92,7 +92,7 @@ void ShopManager::BuyProduct(eng::GameObject* product, int price) {
     auto* gm = scene().findObjectOfType<GameManager>();
     if (!gm || !product) return;
     if (!CanBuy(gm->GetCubeCount(), price) || !IsProductAvailable(*product)) return;
-    gm->PlaySound(std::string(sound::Buy));
+    gm->PlaySound(sound::Buy);
     GivePowerUp(*product);
     gm->AddCubes(-price);
     RefreshShop();

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/DataDirectory.h"
+#include "support/Frames.h"
 
 namespace hazards_test {
 
@@ -89,11 +90,8 @@ public:
         return *manager;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    void frames(int n) { test_frames::run(engine, n); }
+    void seconds(double s) { frames(test_frames::in(s)); }
 
     int live() const { return static_cast<int>(manager->list.size()); }
     int explosions() const {

@@ -18,6 +18,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/PreferenceStore.h"
 #include "scenes/PersistentServices.h"
+#include "support/Frames.h"
 
 namespace testing_support {
 
@@ -59,10 +60,7 @@ protected:
         });
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(1.0 / 60);
-    }
+    void frames(int n) { test_frames::run(*engine, n); }
     void start(const std::string& sceneName) {
         engine->loadSceneNow(sceneName);
         frames(2);

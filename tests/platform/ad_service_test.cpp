@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/AdService.h"
 #include "platform/services/DeploymentSettings.h"
+#include "support/Frames.h"
 
 using namespace eng;
 
@@ -41,11 +42,8 @@ protected:
         Log::setEcho(true);
     }
     void use(const LocalAdsSettings& s) { AdService::shared().overrideSettings(s); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60);
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    void frames(int n) { test_frames::run(engine, n); }
+    void seconds(double s) { frames(test_frames::in(s)); }
 
     // Starts the service and makes an ad that records its events.
     std::shared_ptr<RewardedAd> startedAd() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "support/Frames.h"
 
 using namespace eng;
 
@@ -46,10 +47,7 @@ protected:
     std::vector<std::string> events;
     void SetUp() override { g_events = &events; }
     void TearDown() override { g_events = nullptr; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
 };
 
 TEST_F(CoreTest, CallbacksRunInEngineOrder) {

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderBackend.h"
 #include "platform/render/RenderSystem.h"
+#include "support/Frames.h"
 
 using namespace eng;
 
@@ -23,10 +24,7 @@ protected:
     NullRenderBackend backend;
 
     void SetUp() override { engine.scene().createObject("Main Camera").addComponent<Camera>(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
     std::int64_t trianglesDrawn() {
         engine.scene().system<RenderSystem>().render(backend);
         return backend.frameStats().triangles;

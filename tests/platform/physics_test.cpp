@@ -17,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/Frames.h"
 
 using namespace eng;
 
@@ -69,10 +70,7 @@ protected:
     Engine engine;
     Scene& scene() { return engine.scene(); }
     PhysicsWorld& world() { return scene().system<PhysicsWorld>(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
     GameObject& object(const char* name, Vec2 at, Transform* parent = nullptr) {
         GameObject& o = scene().createObject(name, parent);
         o.transform().setPosition(at);
@@ -207,8 +205,7 @@ TEST_F(PhysicsTest, CompoundBodyContactNamesTheChildCollider) {
         if (!rb) rb = &rocket.addComponent<Rigidbody2D>();
         if (!late) s.endConstruction();
 
-        for (int i = 0; i < 90; ++i)
-            fresh.frame(1.0 / 60.0);
+        test_frames::run(fresh, 90);
 
         EXPECT_EQ(hull.attachedBody(), rb);
         EXPECT_EQ(feet.attachedBody(), rb);
@@ -356,8 +353,7 @@ TEST_F(PhysicsTest, DeactivatingOrDestroyingEndsPairsWithoutLeave) {
         GameObject& rock = s.createObject("Asteroid");
         ball(rock);
         auto& rockEars = rock.addComponent<Listener>();
-        for (int i = 0; i < 3; ++i)
-            fresh.frame(1.0 / 60.0);
+        test_frames::run(fresh, 3);
         ASSERT_EQ(zoneEars.log, (std::vector<std::string>{"enter Asteroid@1", "stay Asteroid@2", "stay Asteroid@3"}));
 
         zoneEars.log.clear();
@@ -367,14 +363,12 @@ TEST_F(PhysicsTest, DeactivatingOrDestroyingEndsPairsWithoutLeave) {
         for (const std::string& e : zoneEars.log)
             EXPECT_NE(e.rfind("leave", 0), 0u) << e;
         zoneEars.log.clear();
-        for (int i = 0; i < 4; ++i)
-            fresh.frame(1.0 / 60.0);
+        test_frames::run(fresh, 4);
         EXPECT_TRUE(zoneEars.log.empty()) << zoneEars.log.front();
         if (!c.resume) continue;
         EXPECT_TRUE(rockEars.log.empty()) << rockEars.log.front();
         c.resume(rock);
-        for (int i = 0; i < 2; ++i)
-            fresh.frame(1.0 / 60.0);
+        test_frames::run(fresh, 2);
         EXPECT_EQ(zoneEars.log, (std::vector<std::string>{"enter Asteroid@9", "stay Asteroid@10"}));
         // Off and on again between two steps still starts the pair afresh.
         zoneEars.log.clear();

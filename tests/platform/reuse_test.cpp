@@ -15,6 +15,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "support/Frames.h"
 
 using namespace eng;
 
@@ -55,10 +56,7 @@ protected:
     std::vector<std::string> log; // before the engine: the probes write into it while the scene is torn down
     Engine engine;
     Scene& scene() { return engine.scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
     // A root with a probe and a burst of particles, and one child with a probe.
     Template thing() {
         return {"Thing", [this](GameObject& root) {
@@ -178,10 +176,7 @@ TEST_F(ReuseTest, ABodyBuiltInReusedStorageCollidesLikeANewOne) {
     auto drop = [&](bool afterADestroyedBall) {
         Engine e;
         Scene& s = e.scene();
-        auto run = [&](int n) {
-            for (int i = 0; i < n; ++i)
-                e.frame(1.0 / 60.0);
-        };
+        auto run = [&](int n) { test_frames::run(e, n); };
         GameObject& ground = s.createObject("Ground");
         ground.addComponent<BoxCollider2D>().setSize({20, 1});
         GameObject& zone = s.createObject("Zone");

@@ -7,6 +7,7 @@
 #include "platform/tween/AnimatedValue.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenColorTarget.h"
+#include "support/Frames.h"
 
 using namespace eng;
 
@@ -25,10 +26,7 @@ struct Label : Renderer {
 class TweenTest : public ::testing::Test {
 protected:
     Engine engine;
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
     GameObject& object(const char* name = "Target") { return engine.scene().createObject(name); }
 };
 

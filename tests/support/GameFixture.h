@@ -45,12 +45,13 @@
 #include "scenes/PersistentServices.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/RocketTemplate.h"
+#include "support/Frames.h"
 
 namespace testing_support {
 
 class GameFixture : public ::testing::Test {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = test_frames::kFrame;
 
     void SetUp() override {
         eng::Log::setEcho(false);
@@ -151,12 +152,9 @@ protected:
 
     // --- running ------------------------------------------------------------
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine->frame(kFrame);
-    }
+    void frames(int n) { test_frames::run(*engine, n); }
     // Whole frames for `s` seconds of game time while the time scale is 1.
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    void seconds(double s) { frames(test_frames::in(s)); }
     // Runs frames until `done` holds, at most `limit` seconds; false when it never did.
     bool runUntil(const std::function<bool()>& done, double limit) {
         for (int i = 0; i < static_cast<int>(limit * 60); ++i) {

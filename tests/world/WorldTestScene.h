@@ -21,6 +21,7 @@
 #include "rocket/PlayerLandingScore.h"
 #include "scenes/RocketTemplate.h"
 #include "scenes/WorldScene.h"
+#include "support/Frames.h"
 #include "world/CubeManager.h"
 #include "world/IndicatorManager.h"
 #include "world/PlanetSystem.h"
@@ -143,11 +144,8 @@ public:
     WorldScene& operator=(const WorldScene&) = delete;
 
     eng::Scene& scene() { return engine.scene(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+    void frames(int n) { test_frames::run(engine, n); }
+    void seconds(double s) { frames(test_frames::in(s)); }
 
     eng::GameObject* newest() const { return pm->platforms.empty() ? nullptr : pm->platforms.back().get(); }
     game::Platform* platformAt(size_t i) const { return game::platformOfRoot(*pm->platforms.at(i)); }

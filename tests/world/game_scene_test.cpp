@@ -19,6 +19,7 @@
 #include "rocket/Player.h"
 #include "scenes/RegisterScenes.h"
 #include "scenes/tuning/WorldTuning.h"
+#include "support/Frames.h"
 #include "world/Platform.h"
 #include "world/PlatformManager.h"
 
@@ -53,10 +54,7 @@ struct GameWorld : ::testing::Test {
         engine.scene().clearForLoad();
         eng::DataDirectory::reset();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
 
     eng::Vec3 spawnPointOf(const eng::GameObject& root) const {
         eng::Transform* found = nullptr;

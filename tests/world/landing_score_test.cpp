@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "rocket/PlayerLandingScore.h"
+#include "support/Frames.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ struct Grader : ::testing::Test {
         grade.rotation_worst = 0.75f;
         grade.text = &label;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0 / 60.0);
-    }
+    void frames(int n) { test_frames::run(engine, n); }
 };
 
 } // namespace

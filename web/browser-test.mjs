@@ -1,8 +1,9 @@
 // Plays the browser build in headless Chromium as a player on a phone would:
 // taps PLAY, taps then holds to fire, drags to turn, crashes, sees the
 // game-over screens, reloads and finds what was saved, and hides the page
-// to find the run paused and the sound stopped. It reads the game's
-// state from the same JSON report the desktop writes with --report.
+// to find the run paused and the sound stopped; then opens it on a phone
+// without WebGL. It reads the game's state from the same JSON report the
+// desktop writes with --report.
 //   node web/browser-test.mjs [site-dir]      (default: build/web/site)
 // SKYHOP_SHOTS=dir also saves screenshots of the menu, a run and the game over.
 import http from 'node:http';
@@ -123,13 +124,49 @@ async function loadGame(page, url) {
   return { firstFrameMs: firstFrame, wallMs: Date.now() - started };
 }
 
+function launch(profile, extraArgs = []) {
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required', ...extraArgs];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args });
+}
+
+// A phone whose browser has no WebGL (blocked, or an old GPU): SDL draws in
+// software, and the picture must still fill the screen and take its touches
+// where it shows its buttons, at three device pixels to the CSS pixel.
+async function phoneWithoutWebGl(url, logs) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skyhop-chromium-'));
+  const browser = await launch(profile, ['--disable-webgl', '--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    const seen = [];
+    page.on('console', (m) => seen.push(m.text()));
+    page.on('pageerror', (e) => logs.push('page error: ' + e.message));
+    await page.setViewport({ ...viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await loadGame(page, url);
+    await waitFor(page, (r) => r.frames > 30, 10000);
+    check(seen.some((l) => /Renderer: software/.test(l)), 'without WebGL the game draws in software', seen.filter((l) => /Renderer/.test(l)).join(' '));
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return { w: c.width, h: c.height };
+    });
+    check(canvas.w === viewport.width && canvas.h === viewport.height,
+      'without WebGL the picture fills the canvas one to one', JSON.stringify(canvas));
+    await shot(page, 'menu-without-webgl.png');
+    check(await tapOn(page, 'Play Button'), 'without WebGL the menu shows PLAY');
+    const r = await waitFor(page, (r) => r.scene === 'Game', 5000);
+    check(r && r.scene === 'Game', 'without WebGL a touch on PLAY opens a run', r && r.scene);
+    logs.push(...seen);
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
 async function main() {
   const server = await serve(site);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skyhop-chromium-'));
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args });
+  const browser = await launch(profile);
   const logs = [];
   try {
     const page = await browser.newPage();
@@ -260,6 +297,8 @@ async function main() {
     check(audioPlaying === 'running' && audioHidden === 'suspended' && (await audioState()) === 'running',
       'a hidden page is silent and its sound comes back when it is shown', `${audioPlaying} -> ${audioHidden}`);
     check(r && r.game.run.state === 'paused', 'a hidden page pauses the run', r && r.game.run.state);
+
+    await phoneWithoutWebGl(url, logs);
 
     const errors = logs.filter((l) => /page error|abort|exception|RuntimeError/i.test(l));
     check(errors.length === 0, 'no script errors', errors.join(' | '));

@@ -97,7 +97,7 @@ struct App::Parts {
             return 1;
         }
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-        window = SdlWindow::create("Skyhop", options.width, options.height);
+        window = SdlWindow::create("Skyhop", options.width, options.height, options.fullPixelDensity);
         if (!window) {
             std::fprintf(stderr, "skyhop: cannot open a window: %s\n", SDL_GetError());
             return 1;

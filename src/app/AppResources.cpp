@@ -43,10 +43,11 @@ SdlVideo::~SdlVideo() {
     if (active_) SDL_Quit();
 }
 
-SdlWindow SdlWindow::create(const char* title, int width, int height) {
+SdlWindow SdlWindow::create(const char* title, int width, int height, bool fullPixelDensity) {
     SdlWindow w;
+    const Uint32 density = fullPixelDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
     w.window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                     SDL_WINDOW_RESIZABLE | density));
     return w;
 }
 

@@ -35,7 +35,7 @@ private:
 class SdlWindow {
 public:
     SdlWindow() = default;
-    static SdlWindow create(const char* title, int width, int height); // empty on failure
+    static SdlWindow create(const char* title, int width, int height, bool fullPixelDensity); // empty on failure
     SDL_Window* get() const { return window_.get(); }
     explicit operator bool() const { return window_ != nullptr; }
 

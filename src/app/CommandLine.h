@@ -17,6 +17,7 @@ struct Options {
     std::string screenshotFile;        // PNG of the last frame
     std::string scene;                 // start scene; empty: the registered start scene
     int width = 540, height = 960;     // window (or offscreen) size in pixels
+    bool fullPixelDensity = true;      // the window draws every pixel of a high-density screen
     std::string autopilot;             // skill of the autopilot that plays; empty: a person plays
     int runs = 0;                      // with the autopilot: end after this many runs; 0: play on
     bool showHelp = false;

@@ -23,6 +23,15 @@ std::string g_report;
 std::string g_onScreen;
 bool g_firstFrameShown = false;
 
+// Without WebGL, SDL draws in software into an image of the page's CSS size;
+// a canvas sized in device pixels would show it in its top-left corner only.
+bool browserHasWebGl() {
+    return EM_ASM_INT({
+               var canvas = document.createElement('canvas');
+               return canvas.getContext('webgl') || canvas.getContext('experimental-webgl') ? 1 : 0;
+           }) != 0;
+}
+
 void playFrame() {
     if (g_app->frame()) {
         if (!g_firstFrameShown) EM_ASM(Module.skyhopFirstFrame(););
@@ -85,6 +94,7 @@ int main(int argc, char** argv) {
         g_options.width = int(w);
         g_options.height = int(h);
     }
+    g_options.fullPixelDensity = browserHasWebGl();
     EM_ASM({ Module.skyhopMount(UTF8ToString($0)); }, g_options.dataDir.c_str());
     return 0;
 }

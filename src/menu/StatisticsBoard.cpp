@@ -50,7 +50,10 @@ void StatisticsBoard::Refresh() {
         if (eng::Text* label = values[static_cast<size_t>(i)].get()) label->text = std::to_string(value);
         ++i;
     });
-    if (eng::GameObject* hint = no_record_hint.get()) hint->setActive(!record);
+    // A save that holds only settings (the volume, the steering) has no run in it yet.
+    bool flown = data.highScore > 0 || data.cubes != 0;
+    forEachStatistic(data, [&flown](const char*, std::int32_t value) { flown = flown || value != 0; });
+    if (eng::GameObject* hint = no_record_hint.get()) hint->setActive(!flown);
 }
 
 } // namespace game

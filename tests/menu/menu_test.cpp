@@ -270,6 +270,13 @@ TEST_F(MainMenu, StatisticsPanelShowsTheSaveFile) {
     EXPECT_EQ(text("Statistics Panel", "total_cubes Value").text, "0");
     EXPECT_TRUE(at("Statistics Panel", "No Record Hint").activeSelf()) << "a new player has no record yet";
 
+    game::GameData settingsOnly; // the volume and the steering set before any run
+    settingsOnly.master_volume = 0.3f;
+    settingsOnly.isRocketRotationClockWise = true;
+    saveRecord(settingsOnly);
+    loadMenu();
+    EXPECT_TRUE(at("Statistics Panel", "No Record Hint").activeSelf()) << "settings alone are not a record";
+
     game::GameData data;
     data.highScore = 12;
     data.cubes = 23;

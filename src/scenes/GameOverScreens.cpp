@@ -20,10 +20,10 @@ void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManage
     // Above the middle of the screen: the camera holds the wreck there, and
     // the blast's glare washed out the lines drawn over it.
     eng::GameObject& title = ui::group(scene, canvas, "Game Over Title", {{0.5f, 0.5f}, {0, 400}, {1000, 420}});
-    // A soft dark card behind the lines: they sit over the world's art (a lit
-    // platform sign in the same orange as the cause line).
+    // A dark card behind the lines: they sit over the world's art (a lit
+    // platform sign in the same orange as the cause line), which must not show through.
     eng::Image& backing = ui::panel(scene, title, "Game Over Backing", {{0.5f, 0.5f}, {0, -55}, {1040, 550}},
-                                    p::spaceDeep.withAlpha(0.55f), 56);
+                                    p::spaceDeep.withAlpha(0.82f), 56);
     backing.raycastTarget = false;
     ui::label(scene, title, "Game Over Caption", {{0.5f, 1}, {0, -60}, {1000, 120}}, "GAME OVER", 72, p::danger);
     auto& line = ui::label(scene, title, "Game Over Line", {{0.5f, 0.5f}, {0, -40}, {960, 260}}, "", 88, p::textLight);
@@ -32,6 +32,7 @@ void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManage
     // Why the run ended, under the line, so a new player learns what to change.
     auto& cause = ui::label(scene, title, "Game Over Cause", {{0.5f, 0}, {0, -30}, {980, 110}}, "", 50, p::accentWarm);
     cause.wrap = true;
+    cause.balanceLines = true; // no lone word on a line of its own
     cause.shrinkToFit = true;
     cause.shadowColor = p::shadow; // it may sit over the world's art
     cause.shadowOffset = {0, -4};

@@ -343,4 +343,26 @@ TEST_F(UiTest, LabelsWrapAndShrinkToTheirRect) {
     EXPECT_LE(NullRenderBackend::estimateText(label.text, size).x, 600.5f);
 }
 
+TEST_F(UiTest, BalancedLabelsWrapIntoEvenLines) {
+    RecordingBackend backend; // 0.6 em per character
+    GameObject& o = widget("Cause", ui->transform(), {0, 0}, {1000, 400});
+    auto& label = o.addComponent<Text>();
+    label.text = "The hull hit a platform: land on the legs";
+    label.fontSize = 50;
+    label.wrap = true;
+    scene.system<RenderSystem>().render(backend);
+    ASSERT_EQ(backend.texts.size(), 1u);
+    EXPECT_EQ(backend.texts[0].text, "The hull hit a platform: land on\nthe legs") << "greedy: a short last line";
+
+    label.balanceLines = true;
+    scene.system<RenderSystem>().render(backend);
+    ASSERT_EQ(backend.texts.size(), 1u);
+    EXPECT_EQ(backend.texts[0].text, "The hull hit a platform:\nland on the legs") << "as many lines, of even length";
+
+    label.text = "Hit a moon"; // fits on one line: nothing to balance
+    scene.system<RenderSystem>().render(backend);
+    ASSERT_EQ(backend.texts.size(), 1u);
+    EXPECT_EQ(backend.texts[0].text, "Hit a moon");
+}
+
 } // namespace

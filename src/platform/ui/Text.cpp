@@ -36,9 +36,29 @@ std::string Text::wrapAt(RenderBackend& backend, float size, float width) const 
     return out;
 }
 
+// The narrowest width that still wraps into as few lines as the full width
+// does: the lines come out of even length.
+std::string Text::balancedWrap(RenderBackend& backend, float size, float width) const {
+    std::string full = wrapAt(backend, size, width);
+    const auto lines = std::count(full.begin(), full.end(), '\n');
+    if (lines == std::count(text.begin(), text.end(), '\n')) return full; // nothing was broken
+    float narrow = 0, wide = width;
+    for (int i = 0; i < 10; ++i) { // to a thousandth of the width
+        const float mid = 0.5f * (narrow + wide);
+        std::string tried = wrapAt(backend, size, mid);
+        if (std::count(tried.begin(), tried.end(), '\n') <= lines) {
+            wide = mid;
+            full = std::move(tried);
+        } else {
+            narrow = mid;
+        }
+    }
+    return full;
+}
+
 void Text::relayout(RenderBackend& backend, Vec2 rect) {
     if (keyText_ == text && keyFont_ == fontSize && keyMin_ == minFontSize && keyRect_ == rect && keyWrap_ == wrap &&
-        keyShrink_ == shrinkToFit && keyBackend_ == &backend)
+        keyShrink_ == shrinkToFit && keyBalance_ == balanceLines && keyBackend_ == &backend)
         return;
     keyBackend_ = &backend;
     keyText_ = text;
@@ -47,11 +67,15 @@ void Text::relayout(RenderBackend& backend, Vec2 rect) {
     keyRect_ = rect;
     keyWrap_ = wrap;
     keyShrink_ = shrinkToFit;
+    keyBalance_ = balanceLines;
 
     // Canvas units are measured as if they were pixels: text widths scale with the font size.
     float size = fontSize;
     for (;;) {
-        laidOut_ = wrap && rect.x > 0 ? wrapAt(backend, size, rect.x) : text;
+        if (!wrap || rect.x <= 0)
+            laidOut_ = text;
+        else
+            laidOut_ = balanceLines ? balancedWrap(backend, size, rect.x) : wrapAt(backend, size, rect.x);
         laidOutSize_ = size;
         if (!shrinkToFit || size <= minFontSize || rect.x <= 0 || rect.y <= 0) return;
         Vec2 box = backend.measureText(laidOut_, size);

@@ -155,9 +155,13 @@ TEST(WholeFile, ReadReportsWhatItFound) {
         std::size_t size;
     };
     const Case cases[] = {
-        {"small", FileReadStatus::Ok, 5},         {"empty", FileReadStatus::Ok, 0},
-        {"limit", FileReadStatus::Ok, 100},       {"big", FileReadStatus::TooLarge, 0},
-        {"missing", FileReadStatus::NotFound, 0}, {"dir", FileReadStatus::Failed, 0},
+        {"small", FileReadStatus::Ok, 5},
+        {"empty", FileReadStatus::Ok, 0},
+        {"limit", FileReadStatus::Ok, 100},
+        {"big", FileReadStatus::TooLarge, 0},
+        {"missing", FileReadStatus::NotFound, 0},
+        {"dir", FileReadStatus::Failed, 0},
+        {"small/inside", FileReadStatus::NotFound, 0}, // a file where its folder should be: nothing there
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,8 @@ FileReadResult WholeFile::read(const std::string& path, std::size_t maxBytes) {
     // the game up in open(); its type is checked right after.
     const int fd = posix::openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        result.status = errno == ENOENT ? FileReadStatus::NotFound : FileReadStatus::Failed;
+        // ENOTDIR: a file stands where a folder of the path should be, so nothing is there.
+        result.status = errno == ENOENT || errno == ENOTDIR ? FileReadStatus::NotFound : FileReadStatus::Failed;
         result.error = lastError();
         return result;
     }

@@ -1,8 +1,8 @@
 // Plays the browser build in headless Chromium as a player on a phone would:
 // taps PLAY, taps then holds to fire, drags to turn, crashes, sees the
 // game-over screens, reloads and finds what was saved, and hides the page
-// to find the run paused and the sound stopped; then opens it on a phone
-// without WebGL. It reads the game's state from the same JSON report the
+// to find the run paused and the sound stopped; then opens it on phones
+// without a GPU to draw with. It reads the game's state from the same JSON report the
 // desktop writes with --report.
 //   node web/browser-test.mjs [site-dir]      (default: build/web/site)
 // SKYHOP_SHOTS=dir also saves screenshots of the menu, a run and the game over.
@@ -130,12 +130,17 @@ function launch(profile, extraArgs = []) {
   return puppeteer.launch({ executablePath: chromium, headless: true, userDataDir: profile, args });
 }
 
-// A phone whose browser has no WebGL (blocked, or an old GPU): SDL draws in
-// software, and the picture must still fill the screen and take its touches
-// where it shows its buttons, at three device pixels to the CSS pixel.
-async function phoneWithoutWebGl(url, logs) {
+// A phone without a GPU to draw with: its browser has no WebGL (blocked, an
+// old GPU), or a WebGL that rasterises on the CPU. The game draws at the
+// page's own size there: the picture must fill the screen and take its
+// touches where it shows its buttons, at three device pixels to the CSS pixel.
+const phonesWithoutGpu = [
+  { what: 'without WebGL', args: ['--disable-webgl', '--disable-3d-apis'], renderer: /Renderer: software/ },
+  { what: 'with WebGL on the CPU', args: [], renderer: /Renderer: opengles/ },
+];
+async function phoneWithoutGpu(url, logs, phone) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'skyhop-chromium-'));
-  const browser = await launch(profile, ['--disable-webgl', '--disable-3d-apis']);
+  const browser = await launch(profile, phone.args);
   try {
     const page = await browser.newPage();
     const seen = [];
@@ -144,17 +149,18 @@ async function phoneWithoutWebGl(url, logs) {
     await page.setViewport({ ...viewport, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await loadGame(page, url);
     await waitFor(page, (r) => r.frames > 30, 10000);
-    check(seen.some((l) => /Renderer: software/.test(l)), 'without WebGL the game draws in software', seen.filter((l) => /Renderer/.test(l)).join(' '));
+    check(seen.some((l) => phone.renderer.test(l)), `${phone.what} the game picks its renderer`,
+      seen.filter((l) => /Renderer/.test(l)).join(' '));
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return { w: c.width, h: c.height };
     });
     check(canvas.w === viewport.width && canvas.h === viewport.height,
-      'without WebGL the picture fills the canvas one to one', JSON.stringify(canvas));
-    await shot(page, 'menu-without-webgl.png');
-    check(await tapOn(page, 'Play Button'), 'without WebGL the menu shows PLAY');
+      `${phone.what} the picture fills the canvas at the page's size`, JSON.stringify(canvas));
+    await shot(page, `menu ${phone.what}.png`.replaceAll(' ', '-'));
+    check(await tapOn(page, 'Play Button'), `${phone.what} the menu shows PLAY`);
     const r = await waitFor(page, (r) => r.scene === 'Game', 5000);
-    check(r && r.scene === 'Game', 'without WebGL a touch on PLAY opens a run', r && r.scene);
+    check(r && r.scene === 'Game', `${phone.what} a touch on PLAY opens a run`, r && r.scene);
     logs.push(...seen);
   } finally {
     await browser.close();
@@ -298,7 +304,7 @@ async function main() {
       'a hidden page is silent and its sound comes back when it is shown', `${audioPlaying} -> ${audioHidden}`);
     check(r && r.game.run.state === 'paused', 'a hidden page pauses the run', r && r.game.run.state);
 
-    await phoneWithoutWebGl(url, logs);
+    for (const phone of phonesWithoutGpu) await phoneWithoutGpu(url, logs, phone);
 
     const errors = logs.filter((l) => /page error|abort|exception|RuntimeError/i.test(l));
     check(errors.length === 0, 'no script errors', errors.join(' | '));

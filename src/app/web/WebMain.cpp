@@ -23,12 +23,20 @@ std::string g_report;
 std::string g_onScreen;
 bool g_firstFrameShown = false;
 
-// Without WebGL, SDL draws in software into an image of the page's CSS size;
-// a canvas sized in device pixels would show it in its top-left corner only.
-bool browserHasWebGl() {
+// Every device pixel of a high-density phone is drawn only where a GPU draws
+// them. Without WebGL, SDL draws in software into an image of the page's CSS
+// size, which a canvas sized in device pixels would show in its top-left
+// corner only; and a WebGL that rasterises on the CPU fills nine times the
+// pixels at three device pixels to one, at a third of the frame rate.
+bool drawsEveryDevicePixel() {
     return EM_ASM_INT({
-               var canvas = document.createElement('canvas');
-               return canvas.getContext('webgl') || canvas.getContext('experimental-webgl') ? 1 : 0;
+               var gl = document.createElement('canvas').getContext('webgl');
+               if (!gl) return 0;
+               var info = gl.getExtension('WEBGL_debug_renderer_info');
+               var renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+               // A regular expression literal would not come through the macro whole.
+               var onTheCpu = new RegExp("SwiftShader|llvmpipe|softpipe|Software", "i");
+               return onTheCpu.test(renderer) ? 0 : 1;
            }) != 0;
 }
 
@@ -94,7 +102,7 @@ int main(int argc, char** argv) {
         g_options.width = int(w);
         g_options.height = int(h);
     }
-    g_options.fullPixelDensity = browserHasWebGl();
+    g_options.fullPixelDensity = drawsEveryDevicePixel();
     EM_ASM({ Module.skyhopMount(UTF8ToString($0)); }, g_options.dataDir.c_str());
     return 0;
 }

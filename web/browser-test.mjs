@@ -2,8 +2,8 @@
 // taps PLAY, taps then holds to fire, drags to turn, crashes, sees the
 // game-over screens, reloads and finds what was saved, and hides the page
 // to find the run paused and the sound stopped; then opens it on phones
-// without a GPU to draw with. It reads the game's state from the same JSON report the
-// desktop writes with --report.
+// without a GPU to draw with. It reads the game's state from the same JSON
+// report the desktop writes with --report.
 //   node web/browser-test.mjs [site-dir]      (default: build/web/site)
 // SKYHOP_SHOTS=dir also saves screenshots of the menu, a run and the game over.
 import http from 'node:http';

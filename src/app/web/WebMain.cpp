@@ -23,8 +23,8 @@ std::string g_report;
 std::string g_onScreen;
 bool g_firstFrameShown = false;
 
-// Every device pixel of a high-density phone is drawn only where a GPU draws
-// them. Without WebGL, SDL draws in software into an image of the page's CSS
+// Whether to draw every device pixel of a high-density screen: only with a
+// GPU. Without WebGL, SDL draws in software into an image of the page's CSS
 // size, which a canvas sized in device pixels would show in its top-left
 // corner only; and a WebGL that rasterises on the CPU fills nine times the
 // pixels at three device pixels to one, at a third of the frame rate.

@@ -16,11 +16,16 @@ DeathCause contactDeathCause(std::string_view part, const eng::GameObject* other
     return DeathCause::HullHitSomething;
 }
 
+namespace {
+// After a no-break space: a wrapped line never parts a number from its unit.
+constexpr const char* kMetresPerSecond = "\u00a0m/s";
+} // namespace
+
 std::string deathCauseText(DeathCause cause, float speed, float safeSpeed) {
     switch (cause) {
     case DeathCause::TouchdownTooFast:
-        return "Touched down too fast: " + landingSpeedText(speed, safeSpeed) + " m/s (safe: below " +
-               safeSpeedText(safeSpeed) + " m/s)";
+        return "Touched down too fast: " + landingSpeedText(speed, safeSpeed) + kMetresPerSecond + " (safe: below " +
+               safeSpeedText(safeSpeed) + kMetresPerSecond + ")";
     case DeathCause::HullHitPlatform:
         return "The hull hit a platform: land on the legs";
     case DeathCause::HullHitPlanet:

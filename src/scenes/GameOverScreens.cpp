@@ -28,6 +28,7 @@ void addTitle(eng::Scene& scene, eng::GameObject& canvas, game::GameOverUIManage
     ui::label(scene, title, "Game Over Caption", {{0.5f, 1}, {0, -60}, {1000, 120}}, "GAME OVER", 72, p::danger);
     auto& line = ui::label(scene, title, "Game Over Line", {{0.5f, 0.5f}, {0, -40}, {960, 260}}, "", 88, p::textLight);
     line.wrap = true;
+    line.balanceLines = true;
     line.shrinkToFit = true;
     // Why the run ended, under the line, so a new player learns what to change.
     auto& cause = ui::label(scene, title, "Game Over Cause", {{0.5f, 0}, {0, -30}, {980, 110}}, "", 50, p::accentWarm);

@@ -82,8 +82,8 @@ TEST_P(DeathCauses, TheGameOverSaysWhyUnderItsTitle) {
     const std::string cause = scene().find("Game Over Cause")->getComponent<eng::Text>()->text;
     if (c.death == Death::Touchdown) {
         ASSERT_EQ(cause.rfind(c.cause, 0), 0u) << cause;
-        char safe[40];
-        std::snprintf(safe, sizeof safe, " m/s (safe: below %.1f m/s)", player().maxLandSpeed);
+        char safe[48]; // each number stays with its unit when the line wraps: a no-break space
+        std::snprintf(safe, sizeof safe, "\u00a0m/s (safe: below %.1f\u00a0m/s)", player().maxLandSpeed);
         EXPECT_NE(cause.find(safe), std::string::npos) << cause;
         const float shown = std::stof(cause.substr(std::string(c.cause).size()));
         EXPECT_GE(shown, player().maxLandSpeed) << "a fatal speed never reads as a safe one";

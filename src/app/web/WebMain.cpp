@@ -34,6 +34,8 @@ bool drawsEveryDevicePixel() {
                if (!gl) return 0;
                var info = gl.getExtension('WEBGL_debug_renderer_info');
                var renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+               var release = gl.getExtension('WEBGL_lose_context'); // the game makes its own context
+               if (release) release.loseContext();
                // A regular expression literal would not come through the macro whole.
                var onTheCpu = new RegExp("SwiftShader|llvmpipe|softpipe|Software", "i");
                return onTheCpu.test(renderer) ? 0 : 1;

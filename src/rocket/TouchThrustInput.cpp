@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "flow/GameManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/TouchSurface.h"
+#include "rocket/Player.h"
 #include "rocket/PlayerControllsV2.h"
 
 namespace game {
@@ -23,11 +26,16 @@ void TouchThrustInput::awake() {
 }
 
 void TouchThrustInput::update(float) {
+    const Player* player = thrust ? thrust->player.get() : nullptr;
+    firedOnce_ = firedOnce_ || (player && player->fireActive);
     bool thrustTouchHeld = false;
     for (const eng::Touch& t : eng::Input::touches()) {
         thrustTouchHeld = thrustTouchHeld || t.id == thrustTouch_;
-        for (Press& p : presses_)
-            if (t.id == p.id) p.travel = std::max(p.travel, (t.position - p.from).length());
+        for (Press& p : presses_) {
+            if (t.id != p.id) continue;
+            p.travel = std::max(p.travel, (t.position - p.from).length());
+            if (!firedOnce_) hintTapFirst(p);
+        }
     }
     // The surface hears no release of a press it dropped (switched off while
     // held): the finger's absence ends the thrust all the same.
@@ -39,7 +47,7 @@ void TouchThrustInput::update(float) {
 
 void TouchThrustInput::pressed(const eng::PointerEvent& e) {
     std::erase_if(presses_, [&e](const Press& p) { return p.id == e.touchId; });
-    presses_.push_back({e.touchId, eng::Time::realtimeSinceStartup(), e.screenPosition, 0, false});
+    presses_.push_back({e.touchId, eng::Time::realtimeSinceStartup(), e.screenPosition, 0, false, false});
     if (!thrust) return;
     const bool wasThrusting = thrust->secondTouchDown;
     thrust->SecondTouchDown();
@@ -63,6 +71,16 @@ bool TouchThrustInput::wasTap(const eng::PointerEvent& e) {
     const float travel = std::max(press.travel, (e.screenPosition - press.from).length());
     const double held = eng::Time::realtimeSinceStartup() - press.since;
     return !press.thrusted && held <= tapMaxSeconds && travel <= tapMaxTravel * pixelsPerCanvasUnit();
+}
+
+void TouchThrustInput::hintTapFirst(Press& press) {
+    if (press.hinted || press.thrusted || eng::Time::timeScale() == 0) return;
+    if (eng::Time::realtimeSinceStartup() - press.since < tapFirstHintAfter) return;
+    if (press.travel > tapMaxTravel * pixelsPerCanvasUnit()) return; // a steering drag
+    GameManager* gm = scene().findObjectOfType<GameManager>();
+    if (!gm || gm->isGameOver) return;
+    press.hinted = true;
+    gm->SpawnFloatingText(kTapFirstHint);
 }
 
 float TouchThrustInput::pixelsPerCanvasUnit() {

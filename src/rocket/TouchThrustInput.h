@@ -4,6 +4,8 @@
 // that started the thrust ends it (a steering thumb lifted meanwhile does
 // not); only a real tap (a short press that did not drag or thrust) is the
 // first tap, so steering swipes and short bursts never arm the thrust.
+// Until the engine has fired once, a still press that fires nothing tells the
+// player to tap first: a new player's first instinct is to press and hold.
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     eng::Ref<PlayerControllsV2> thrust; // editor-set
     float tapMaxSeconds = 0.3f;         // editor-set: a longer press is a hold, not a tap
     float tapMaxTravel = 30;            // editor-set, canvas units: a farther move is a drag
+    float tapFirstHintAfter = 0.6f;     // editor-set, seconds a still press waits for the hint
+    static constexpr const char* kTapFirstHint = "Tap, then quickly press and hold";
 
     void awake() override;
     void update(float dt) override;
@@ -34,14 +38,17 @@ private:
         eng::Vec2 from; // screen pixels
         float travel;   // farthest distance from `from`, screen pixels
         bool thrusted;  // it started the thrust: a burst, not a tap
+        bool hinted;    // it was told to tap first
     };
     void pressed(const eng::PointerEvent& e);
     void released(const eng::PointerEvent& e);
     bool wasTap(const eng::PointerEvent& e);
     float pixelsPerCanvasUnit();
+    void hintTapFirst(Press& press);
 
     std::vector<Press> presses_;
     std::optional<int> thrustTouch_; // the finger (or the mouse) whose press started the thrust
+    bool firedOnce_ = false;         // by touch or by key: the player knows how
 };
 
 } // namespace game

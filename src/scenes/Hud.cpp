@@ -47,6 +47,7 @@ void addTouchSurface(eng::Scene& scene, GameSceneParts& parts, eng::GameObject& 
     binding.thrust = &thrust;
     binding.tapMaxSeconds = tuning::rocket.tapMaxSeconds;
     binding.tapMaxTravel = tuning::rocket.tapMaxTravel;
+    binding.tapFirstHintAfter = tuning::rocket.tapFirstHintAfter;
 }
 
 void addScores(eng::Scene& scene, eng::GameObject& canvas) {

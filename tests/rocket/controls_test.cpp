@@ -2,12 +2,15 @@
 // the direction setting, and the keyboard.
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "flow/FloatingText.h"
 #include "rocket/CustomDragRotate.h"
 #include "rocket/PlayerControllerKeyboard.h"
 #include "rocket/PlayerControllsV2.h"
+#include "rocket/TouchThrustInput.h"
 #include "scenes/tuning/RocketTuning.h"
 
 namespace {
@@ -108,12 +111,21 @@ TEST_F(Controls, OnTheHudATapThenAHeldPressLiftsTheRocketAndALonePressDoesNot) {
     const eng::Vec2 start = position();
     const eng::Vec2 finger{540, 1300}; // open screen, away from the HUD's buttons and gauge
 
+    auto toldToTapFirst = [this] {
+        std::vector<game::FloatingText*> messages;
+        scene().findObjectsOfType(messages);
+        return std::count_if(messages.begin(), messages.end(), [](const game::FloatingText* m) {
+            return m->message == game::TouchThrustInput::kTapFirstHint;
+        });
+    };
+
     engine->input().injectTouchDown(0, finger);
     seconds(1);
     engine->input().injectTouchUp(0, finger);
     frames(1);
     EXPECT_NEAR(position().y, start.y, 0.05f) << "a press that follows no tap";
     EXPECT_EQ(fuel().current_fuel, fuel().max_fuel);
+    EXPECT_EQ(toldToTapFirst(), 1) << "a new player who only holds is told how to fire, once for the press";
 
     tapAt(finger);
     engine->input().injectTouchDown(0, finger);
@@ -130,6 +142,13 @@ TEST_F(Controls, OnTheHudATapThenAHeldPressLiftsTheRocketAndALonePressDoesNot) {
     frames(10);
     EXPECT_EQ(fuel().current_fuel, fuelAtRelease) << "no burn after the release";
     EXPECT_TRUE(rocketAlive());
+
+    seconds(4); // the first hint has floated away
+    engine->input().injectTouchDown(0, finger);
+    seconds(1);
+    engine->input().injectTouchUp(0, finger);
+    frames(1);
+    EXPECT_EQ(toldToTapFirst(), 0) << "a player who has fired needs no more hints";
 }
 
 // A phone player holds the thrust with one thumb and steers with the other:

@@ -60,6 +60,9 @@ struct RocketTuning {
     // (canvas units, about 3 mm on a phone); anything else is a hold or a swipe.
     float tapMaxSeconds = 0.3f;
     float tapMaxTravel = 30;
+    // A still press held this long that fired nothing, before the player
+    // has ever fired: they are told to tap first.
+    float tapFirstHintAfter = 0.6f;
     float rotationSpeed = 0.35f; // degrees per screen pixel
     // The direction a saved default setting gives ("isRocketRotationClockWise"
     // false): a drag to the right turns the nose to the right, on a first

@@ -45,6 +45,14 @@ protected:
         r.setAnchoredPosition(at);
         return o;
     }
+    // A wrapped label of font size 50 in a rect of `size`, in the middle of the canvas.
+    Text& wrappedLabel(const char* name, Vec2 size, const char* text) {
+        auto& label = widget(name, ui->transform(), {0, 0}, size).addComponent<Text>();
+        label.text = text;
+        label.fontSize = 50;
+        label.wrap = true;
+        return label;
+    }
     Button& button(const char* name, Vec2 at, Vec2 size = {300, 120}, Transform* parent = nullptr) {
         scene.beginConstruction();
         GameObject& o = widget(name, parent ? *parent : ui->transform(), at, size);
@@ -314,11 +322,7 @@ TEST_F(UiTest, ButtonLooksPressedAndDisabledAndLetsGoWhenHidden) {
 
 TEST_F(UiTest, LabelsWrapAndShrinkToTheirRect) {
     RecordingBackend backend; // 0.6 em per character, 1.17 em per line
-    GameObject& o = widget("Tutorial", ui->transform(), {0, 0}, {600, 400});
-    auto& label = o.addComponent<Text>();
-    label.text = "Tap once, then touch and hold to fire the engine";
-    label.fontSize = 50;
-    label.wrap = true;
+    Text& label = wrappedLabel("Tutorial", {600, 400}, "Tap once, then touch and hold to fire the engine");
     scene.system<RenderSystem>().render(backend);
     ASSERT_EQ(backend.texts.size(), 1u);
     std::istringstream lines(backend.texts[0].text);
@@ -345,24 +349,18 @@ TEST_F(UiTest, LabelsWrapAndShrinkToTheirRect) {
 
 TEST_F(UiTest, BalancedLabelsWrapIntoEvenLines) {
     RecordingBackend backend; // 0.6 em per character
-    GameObject& o = widget("Cause", ui->transform(), {0, 0}, {1000, 400});
-    auto& label = o.addComponent<Text>();
-    label.text = "The hull hit a platform: land on the legs";
-    label.fontSize = 50;
-    label.wrap = true;
-    scene.system<RenderSystem>().render(backend);
-    ASSERT_EQ(backend.texts.size(), 1u);
-    EXPECT_EQ(backend.texts[0].text, "The hull hit a platform: land on\nthe legs") << "greedy: a short last line";
+    Text& label = wrappedLabel("Cause", {1000, 400}, "The hull hit a platform: land on the legs");
+    auto drawn = [&] {
+        scene.system<RenderSystem>().render(backend);
+        return backend.texts.size() == 1 ? backend.texts[0].text : std::string("(not one text)");
+    };
+    EXPECT_EQ(drawn(), "The hull hit a platform: land on\nthe legs") << "greedy: a short last line";
 
     label.balanceLines = true;
-    scene.system<RenderSystem>().render(backend);
-    ASSERT_EQ(backend.texts.size(), 1u);
-    EXPECT_EQ(backend.texts[0].text, "The hull hit a platform:\nland on the legs") << "as many lines, of even length";
+    EXPECT_EQ(drawn(), "The hull hit a platform:\nland on the legs") << "as many lines, of even length";
 
     label.text = "Hit a moon"; // fits on one line: nothing to balance
-    scene.system<RenderSystem>().render(backend);
-    ASSERT_EQ(backend.texts.size(), 1u);
-    EXPECT_EQ(backend.texts[0].text, "Hit a moon");
+    EXPECT_EQ(drawn(), "Hit a moon");
 }
 
 } // namespace

@@ -76,11 +76,11 @@ bool TouchThrustInput::wasTap(const eng::PointerEvent& e) {
 void TouchThrustInput::hintTapFirst(Press& press) {
     if (press.hinted || press.thrusted || eng::Time::timeScale() == 0) return;
     if (eng::Time::realtimeSinceStartup() - press.since < tapFirstHintAfter) return;
+    press.hinted = true;                                             // looked at once, however long it is held
     if (press.travel > tapMaxTravel * pixelsPerCanvasUnit()) return; // a steering drag
-    GameManager* gm = scene().findObjectOfType<GameManager>();
-    if (!gm || gm->isGameOver) return;
-    press.hinted = true;
-    gm->SpawnFloatingText(kTapFirstHint);
+    if (!manager_) manager_ = scene().findObjectOfType<GameManager>();
+    GameManager* gm = manager_.get();
+    if (gm && !gm->isGameOver) gm->SpawnFloatingText(kTapFirstHint);
 }
 
 float TouchThrustInput::pixelsPerCanvasUnit() {

@@ -18,6 +18,7 @@ struct PointerEvent;
 
 namespace game {
 
+class GameManager;
 class PlayerControllsV2;
 
 class TouchThrustInput : public eng::Component {
@@ -49,6 +50,7 @@ private:
     std::vector<Press> presses_;
     std::optional<int> thrustTouch_; // the finger (or the mouse) whose press started the thrust
     bool firedOnce_ = false;         // by touch or by key: the player knows how
+    eng::Ref<GameManager> manager_;  // shows the hint; found at the first one
 };
 
 } // namespace game
